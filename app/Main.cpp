@@ -1,0 +1,56 @@
+#include "app/RunOptions.h"
+#include "app/Runner.h"
+#include "engine/core/Clock.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+
+#ifndef GAME_DEFAULT_APP_DIR
+#define GAME_DEFAULT_APP_DIR ""
+#endif
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "zombie-shooter").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (std::filesystem::path(home) / ".local/share/zombie-shooter").string();
+    return "zombie-shooter-data";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::RunOptions options;
+    options.appDir = GAME_DEFAULT_APP_DIR;
+    options.dataDir = DefaultDataDir();
+    std::string clock;
+
+    CLI::App cli{"Plays the game headless."};
+    cli.add_option("--app-dir", options.appDir, "Packaged app folder");
+    cli.add_option("--data-dir", options.dataDir, "Persistent data folder");
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", options.seconds, "Game seconds to play")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
+    cli.add_option("--seed", options.seed, "Random seed");
+    cli.add_option("--clock", clock, "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\"");
+    cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
+    cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
+    cli.add_option("--summary-json", options.summaryJson, "Write a JSON summary here");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!clock.empty()) {
+        engine::DateTime dt;
+        if (!engine::DateTime::Parse(clock, dt)) {
+            std::fprintf(stderr, "--clock: not a date and time: %s\n", clock.c_str());
+            return 2;
+        }
+        options.clockTicks = dt.ToTicks();
+    }
+    return app::Runner(options).Run();
+}

@@ -1,0 +1,23 @@
+#include "app/Registration.h"
+
+namespace app {
+
+void RegisterAll() {}
+
+void StartGame(const RunOptions& options) {
+    (void)options;
+}
+
+bool RunShouldStop() {
+    return false;
+}
+
+int RunExitCode() {
+    return 0;
+}
+
+engine::Json GameSummary() {
+    return engine::Json::object();
+}
+
+}  // namespace app

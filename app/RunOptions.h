@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What the command line asked of one run.
+struct RunOptions {
+    std::string appDir;      // the packaged app
+    std::string dataDir;     // the persistent folder
+    int frames = 0;          // > 0 stops after that many frames
+    float seconds = 120.0f;  // game seconds to play when frames is 0
+    bool realtime = false;   // pace frames by the system clock
+    uint64_t seed = 1;
+    std::optional<int64_t> clockTicks;  // local wall clock at start-up
+    bool dev = false;                   // development build: the game's log is on
+    std::string trace = "default";
+    std::string summaryJson;
+};
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Plays the game headless: sets up clocks, random source and trace, steps the runtime and
+// reports what happened.
+class Runner {
+public:
+    explicit Runner(RunOptions options);
+    int Run();
+
+    // Categories of the default readable timeline.
+    static std::vector<std::string> DefaultCategories();
+
+private:
+    void SetUpTrace();
+    void WriteSummary(int exitCode) const;
+
+    RunOptions options;
+    int64_t framesRun = 0;
+    int traceLines = 0;
+    int errors = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+find_package(nlohmann_json 3.11 CONFIG REQUIRED)
+find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
+find_package(CURL 7.80 REQUIRED)
+find_package(glm CONFIG REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+find_package(spdlog CONFIG REQUIRED)
+find_package(Threads REQUIRED)
+if(GAME_TESTS)
+  find_package(GTest CONFIG REQUIRED)
+endif()
+if(GAME_BENCH)
+  find_package(benchmark CONFIG REQUIRED)
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet>=3.0)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
+# Recast/Detour ship headers and shared libraries only.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(_rc Recast Detour DetourCrowd DetourTileCache DebugUtils)
+  find_library(RECAST_${_rc}_LIBRARY NAMES ${_rc} REQUIRED)
+  add_library(RecastNavigation::${_rc} UNKNOWN IMPORTED)
+  set_target_properties(RecastNavigation::${_rc} PROPERTIES
+    IMPORTED_LOCATION "${RECAST_${_rc}_LIBRARY}" INTERFACE_INCLUDE_DIRECTORIES "${RECAST_INCLUDE_DIR}")
+endforeach()
+set_property(TARGET RecastNavigation::DetourCrowd APPEND PROPERTY INTERFACE_LINK_LIBRARIES RecastNavigation::Detour)

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The parts of one frame, in order.
+enum class FramePhase {
+    Input,      // input devices and Android messages
+    FixedStep,  // once per 0.02 s of accumulated scaled time
+    Update,
+    Async,  // bundle, asset, scene, HTTP and video work completes here
+    LateUpdate,
+    EndOfFrame,
+};
+
+// Drives everything on one thread. Engine rooms hook into the phases; tests and the runner call
+// Step with the real seconds the frame took.
+class Runtime {
+public:
+    static Runtime& Get();
+
+    void Step(float realDelta);
+    void StepFrames(int frames, float realDelta = 1.0f / 60.0f);
+    void StepSeconds(float seconds, float realDelta = 1.0f / 60.0f);
+
+    // order sorts hooks within a phase, lower first; equal orders keep insertion order.
+    int AddHook(FramePhase phase, std::string owner, std::function<void()> fn, int order = 0);
+    void RemoveHook(int id);
+
+    // Runs once at the end of the current (or next) frame.
+    void CallAtEndOfFrame(std::function<void()> fn);
+
+    // Application events, forwarded to whoever listens (scene components, services).
+    int AddPauseListener(std::function<void(bool paused)> fn);
+    int AddQuitListener(std::function<void()> fn);
+    void RemoveListener(int id);
+    void SetApplicationPaused(bool paused);
+    void Quit();  // tells listeners once; Step keeps working after it for tests
+    bool HasQuit() const { return quitting; }
+
+    // For tests in one process: quits, then resets the clocks; listeners for a reset run last.
+    int AddResetListener(std::function<void()> fn);
+    void Reset();
+
+    FramePhase CurrentPhase() const { return phase; }
+    bool InFrame() const { return inFrame; }
+
+private:
+    struct Hook {
+        int id;
+        FramePhase phase;
+        int order;
+        std::string owner;
+        std::function<void()> fn;
+    };
+    struct Listener {
+        int id;
+        int kind;  // 0 pause, 1 quit, 2 reset
+        std::function<void()> plain;
+        std::function<void(bool)> pause;
+    };
+
+    void RunPhase(FramePhase p);
+
+    std::vector<Hook> hooks;
+    std::vector<Listener> listeners;
+    std::vector<std::function<void()>> endOfFrame;
+    float fixedAccumulator = 0;
+    int nextId = 1;
+    FramePhase phase = FramePhase::Input;
+    bool inFrame = false;
+    bool quitting = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Objects keep their keys in text order: tables rely on row order and saves on field order.
+using Json = nlohmann::ordered_json;
+
+// Tolerant JSON reading for tables, saves and messages.
+class JsonUtil {
+public:
+    // Null on a parse error (logged with `what` when given).
+    static std::optional<Json> Parse(std::string_view text, std::string_view what = {});
+
+    // The field's value, or `fallback` when it is missing, null or of another type.
+    template <typename T>
+    static T Read(const Json& object, std::string_view key, T fallback = T{}) {
+        if (!object.is_object()) return fallback;
+        auto it = object.find(key);
+        if (it == object.end() || it->is_null()) return fallback;
+        try {
+            return it->template get<T>();
+        } catch (const nlohmann::json::exception&) {
+            return fallback;
+        }
+    }
+
+    // Whole-string integer parse; "12x", "" and overflow fail.
+    static bool ParseInt(std::string_view text, int& out);
+    static bool ParseInt64(std::string_view text, long long& out);
+
+    // Rows of an object keyed by integer ids written as strings, in text order. A key that is
+    // not an integer is logged under `table` and skipped.
+    static std::vector<std::pair<int, const Json*>> IntKeyedRows(const Json& table,
+                                                                 std::string_view tableName = {});
+};
+
+}  // namespace engine

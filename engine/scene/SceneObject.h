@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// An object of the scene hierarchy: a name, activation, a layer and tag, a transform and
+// components. Owned by the SceneWorld; everyone else holds a Handle<SceneObject>.
+class SceneObject : public Trackable {
+public:
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    // Creation and destruction go through the world, so handles and hooks stay right.
+    static SceneObject* Create(const std::string& name, Transform* parent = nullptr);
+    static void Destroy(SceneObject* object);
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    int layer() const { return layerIndex; }
+    void SetLayer(int layer);
+    void SetLayerRecursively(int layer);
+
+    Transform& transform() { return transformData; }
+    const Transform& transform() const { return transformData; }
+    int GetInstanceID() const { return instanceId; }
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    int scene() const { return sceneId; }
+    bool IsBeingDestroyed() const { return destroying; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    Component* AttachComponent(std::unique_ptr<Component> component);
+    void DestroyComponent(Component* component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(c.get()))
+                out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transformData.Children())
+            if (T* t = child->sceneObject()->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transformData; t; t = t->parent())
+            if (T* c = t->sceneObject()->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+private:
+    friend class SceneWorld;
+    friend class Transform;
+    friend class Component;
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transformData.Children())
+            child->sceneObject()->CollectInChildren<T>(out, includeInactive);
+    }
+    static bool IsDestroyedComponent(const Component* c);
+    void SetSceneRecursive(int scene);
+    void OnHierarchyChanged(bool wasActiveInHierarchy);
+    void RefreshComponents();
+
+    Transform transformData;
+    std::vector<std::unique_ptr<Component>> components;
+    int instanceId = 0;
+    int layerIndex = 0;
+    int sceneId = 0;
+    bool activeFlag = true;
+    bool destroying = false;
+};
+
+}  // namespace engine

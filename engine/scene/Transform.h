@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// Position, rotation and scale of a scene object, local to its parent, plus the hierarchy.
+// World values are computed through the parent chain on demand.
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : owner(owner) {}
+
+    SceneObject* sceneObject() const { return owner; }
+    const std::string& name() const;
+
+    // Hierarchy
+    Transform* parent() const { return parentTransform; }
+    Transform* root();
+    // worldPositionStays keeps the world pose; false keeps the local values.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a "/"-separated path of names ("Panel/Button/Text"), or null.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    // Local pose
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::vec3 localEulerAngles() const;  // degrees
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World pose
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;  // degrees
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    void SetForward(const glm::vec3& direction);
+    void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
+    void Rotate(const glm::vec3& eulerDegrees);  // in local space
+    void Translate(const glm::vec3& delta);      // in world space
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 TransformDirection(const glm::vec3& local) const;
+    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+    // Quaternion helpers in degrees, as the game writes its angles.
+    static glm::quat Euler(const glm::vec3& degrees);
+    static glm::vec3 ToEuler(const glm::quat& q);
+
+private:
+    friend class SceneObject;
+    friend class SceneWorld;
+    void DetachFromParent();
+
+    SceneObject* owner;
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+};
+
+}  // namespace engine

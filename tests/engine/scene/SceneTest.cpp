@@ -1,0 +1,142 @@
+#include "engine/core/Runtime.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : Component {
+    std::string* log;
+    explicit Recorder(std::string* log) : log(log) {}
+    void Awake() override { *log += "A"; }
+    void OnEnable() override { *log += "E"; }
+    void Start() override { *log += "S"; }
+    void Update() override { *log += "U"; }
+    void OnDisable() override { *log += "D"; }
+    void OnDestroy() override { *log += "X"; }
+};
+
+struct SelfDestroyer : Component {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        SceneObject::Destroy(sceneObject());
+        // Still here until the walk ends.
+        EXPECT_TRUE(Handle<SceneObject>(sceneObject()));
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::Get().Reset(); }
+    void TearDown() override { Runtime::Get().Reset(); }
+    std::string log;  // outlives the objects whose hooks write to it
+};
+
+bool Near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
+
+}  // namespace
+
+TEST_F(SceneTest, HooksRunInEngineOrder) {
+    SceneObject* o = SceneObject::Create("a");
+    o->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, "AE");
+    Runtime::Get().Step(0.016f);
+    Runtime::Get().Step(0.016f);
+    EXPECT_EQ(log, "AESUU");
+    o->SetActive(false);
+    Runtime::Get().Step(0.016f);
+    o->SetActive(true);
+    SceneObject::Destroy(o);
+    EXPECT_EQ(log, "AESUUDEDX");
+}
+
+TEST_F(SceneTest, InactiveParentDelaysAwakeUntilActivated) {
+    SceneObject* parent = SceneObject::Create("p");
+    parent->SetActive(false);
+    SceneObject* child = SceneObject::Create("c", &parent->transform());
+    child->AddComponent<Recorder>(&log);
+    EXPECT_EQ(log, "");
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(log, "AE");
+}
+
+TEST_F(SceneTest, DestroyInsideWalkWaitsForWalkEnd) {
+    SceneObject* o = SceneObject::Create("a");
+    auto* d = o->AddComponent<SelfDestroyer>();
+    Handle<SceneObject> h(o);
+    Handle<SelfDestroyer> hc(d);
+    Runtime::Get().Step(0.016f);
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(hc);
+}
+
+TEST_F(SceneTest, HierarchyPathsSiblingsAndPoses) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* panel = SceneObject::Create("Panel", &root->transform());
+    SceneObject* a = SceneObject::Create("A", &panel->transform());
+    SceneObject* b = SceneObject::Create("B", &panel->transform());
+    EXPECT_EQ(root->transform().Find("Panel/B"), &b->transform());
+    EXPECT_EQ(root->transform().Find("Panel/C"), nullptr);
+    EXPECT_EQ(SceneWorld::Get().Find("Root/Panel/A"), a);
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(b->transform().GetSiblingIndex(), 0);
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+
+    root->transform().localPosition = {10, 0, 0};
+    root->transform().SetLocalEulerAngles({0, 90, 0});
+    a->transform().localPosition = {0, 0, 1};
+    // Forward of a 90 degree yaw is +X.
+    EXPECT_TRUE(Near(panel->transform().forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(a->transform().position(), {11, 0, 0}));
+
+    SceneObject* other = SceneObject::Create("Other");
+    other->transform().localPosition = {5, 5, 5};
+    a->transform().SetParent(&other->transform(), true);
+    EXPECT_TRUE(Near(a->transform().position(), {11, 0, 0}));
+    b->transform().SetParent(&other->transform(), false);
+    EXPECT_TRUE(Near(b->transform().localPosition, {0, 0, 0}));
+    EXPECT_TRUE(Near(b->transform().position(), {5, 5, 5}));
+    EXPECT_TRUE(Near(Transform::ToEuler(Transform::Euler({30, 45, 10})), {30, 45, 10}));
+}
+
+TEST_F(SceneTest, ComponentLookupsAndLayers) {
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* child = SceneObject::Create("Child", &root->transform());
+    auto* r = child->AddComponent<Recorder>(&log);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), r);
+    EXPECT_EQ(child->GetComponentInParent<Recorder>(), r);
+    child->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+    EXPECT_EQ(SceneWorld::Get().FindObjectsOfType<Recorder>(true).size(), 1u);
+    Layers::Define(8, "Player");
+    EXPECT_EQ(Layers::NameToLayer("Player"), 8);
+    EXPECT_EQ(Layers::GetMask({"Default", "Player"}), 0x101);
+    EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
+}
+
+TEST_F(SceneTest, DestroyingASceneKeepsObjectsKeptAcrossLoads) {
+    SceneWorld& w = SceneWorld::Get();
+    int level = w.CreateScene("Level");
+    w.GetScene(level)->isLoaded = true;
+    ASSERT_TRUE(w.SetActiveScene(level));
+    SceneObject* enemy = SceneObject::Create("Enemy");
+    SceneObject* service = SceneObject::Create("Service");
+    w.DontDestroyOnLoad(service);
+    Handle<SceneObject> he(enemy), hs(service);
+    w.DestroyScene(level);
+    EXPECT_FALSE(he);
+    EXPECT_TRUE(hs);
+    EXPECT_EQ(service->scene(), SceneWorld::KeepScene);
+}
