@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+// One include and one call per room, lowest room first.
+
 namespace app {
 
 void RegisterAll() {}
