@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
@@ -139,4 +140,48 @@ TEST_F(SceneTest, DestroyingASceneKeepsObjectsKeptAcrossLoads) {
     EXPECT_FALSE(he);
     EXPECT_TRUE(hs);
     EXPECT_EQ(service->scene(), SceneWorld::KeepScene);
+}
+
+namespace {
+struct Speedy : Component {
+    float speed = 1;
+    glm::vec4 color{1};
+    std::string label;
+    float speedAtAwake = 0;
+    void Awake() override { speedAtAwake = speed; }
+};
+}  // namespace
+
+TEST_F(SceneTest, ComponentTypesFillFieldsBeforeAwakeAndRefuseUnknownOnes) {
+    ComponentTypes::Register<Speedy>("Speedy", [](Speedy& s, const FieldSet& f) {
+        f.Read("speed", s.speed);
+        f.Read("color", s.color);
+        f.Read("label", s.label);
+    });
+    SceneObject* o = SceneObject::Create("o");
+    std::string error;
+    auto* s = dynamic_cast<Speedy*>(ComponentTypes::AddTo(
+        *o, "Speedy", *JsonUtil::Parse(R"({"speed":2.5,"color":[1,0,0]})"), error));
+    ASSERT_NE(s, nullptr) << error;
+    EXPECT_FLOAT_EQ(s->speedAtAwake, 2.5f);
+    EXPECT_FLOAT_EQ(s->color.w, 1.0f);
+
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* fields;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown type", "Nope", "{}", "unknown component type Nope"},
+        {"unknown field", "Speedy", R"({"sped":1})", "Speedy: unknown field sped"},
+        {"wrong type", "Speedy", R"({"speed":"fast"})", "Speedy: field speed must be a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        error.clear();
+        EXPECT_EQ(ComponentTypes::AddTo(*o, c.type, *JsonUtil::Parse(c.fields), error), nullptr);
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_EQ(o->Components().size(), 1u);
 }
