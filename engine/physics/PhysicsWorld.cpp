@@ -123,6 +123,17 @@ void PhysicsWorld::Clear() {
     for (auto& [c, e] : colliders) DropStandalone(*e);
     bodies.clear();
     colliders.clear();
+    colliderList.clear();
+    bodyList.clear();
+}
+
+void PhysicsWorld::Unlist(ColliderEntry* e) {
+    colliderList.erase(std::remove(colliderList.begin(), colliderList.end(), e),
+                       colliderList.end());
+}
+
+void PhysicsWorld::Unlist(BodyEntry* b) {
+    bodyList.erase(std::remove(bodyList.begin(), bodyList.end(), b), bodyList.end());
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
@@ -141,6 +152,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     entry->TakeFields();
     ColliderEntry& e = *entry;
     colliders.emplace(collider, std::move(entry));
+    colliderList.push_back(&e);
     Rigidbody* rb = collider->isTrigger ? nullptr : collider->attachedRigidbody();
     auto it = rb ? bodies.find(rb) : bodies.end();
     if (it != bodies.end()) {
@@ -166,6 +178,7 @@ void PhysicsWorld::RemoveCollider(const Collider* collider) {
     } else {
         DropStandalone(e);
     }
+    Unlist(&e);
     colliders.erase(it);
 }
 
@@ -200,7 +213,7 @@ void PhysicsWorld::DropStandalone(ColliderEntry& e) {
 void PhysicsWorld::SyncStandalone(ColliderEntry& e) {
     const SceneObject* o = e.collider->sceneObject();
     const Transform& t = o->transform();
-    const bool reshaped = e.FieldsChanged();
+    const bool reshaped = e.size != e.collider->ShapeSize() || e.center != e.collider->center;
     const bool moved = reshaped || e.watch.Changed(&t, nullptr);
     if (!moved && e.layer == o->layer()) return;
     if (moved) {
@@ -232,6 +245,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     BodyEntry& b = *entry;
     b.TakeFields();
     bodies.emplace(rb, std::move(entry));
+    bodyList.push_back(&b);
     for (Collider* c : rb->sceneObject()->GetComponentsInChildren<Collider>(true)) {
         auto it = colliders.find(c);
         if (it == colliders.end() || c->isTrigger || c->attachedRigidbody() != rb) continue;
@@ -257,11 +271,13 @@ void PhysicsWorld::RemoveBody(const Rigidbody* rb) {
     DropBody(b);
     auto members = b.colliders;
     it->second->rb->pendingVelocity = {0, 0, 0};
+    Unlist(&b);
     bodies.erase(it);
     // The colliders stay in the scene: a body higher up or the world takes them back.
     for (ColliderEntry* e : members) {
         e->body = nullptr;
         Collider* c = e->collider;
+        Unlist(e);
         colliders.erase(c);
         AddCollider(c);
     }
@@ -367,16 +383,16 @@ void PhysicsWorld::SyncBody(BodyEntry& b) {
 // --- frame work ------------------------------------------------------------------------------
 
 void PhysicsWorld::Sync() {
-    // A trigger switch moves a collider in or out of its body, so those go first.
-    std::vector<Collider*> moved;
-    for (auto& [c, e] : colliders)
-        if (e->trigger != c->isTrigger) moved.push_back(e->collider);
-    for (Collider* c : moved) {
+    // A trigger switch moves a collider in or out of its body.
+    flipped.clear();
+    for (ColliderEntry* e : colliderList)
+        if (e->trigger != e->collider->isTrigger) flipped.push_back(e->collider);
+    for (Collider* c : flipped) {
         RemoveCollider(c);
         AddCollider(c);
     }
-    for (auto& [rb, b] : bodies) SyncBody(*b);
-    for (auto& [c, e] : colliders)
+    for (BodyEntry* b : bodyList) SyncBody(*b);
+    for (ColliderEntry* e : colliderList)
         if (e->object) SyncStandalone(*e);
 }
 
@@ -384,7 +400,8 @@ void PhysicsWorld::Step(float dt) {
     Sync();
     // One step of exactly dt: the engine's fixed step is the physics step.
     world->stepSimulation(dt, 0);
-    for (auto& [rb, b] : bodies) {
+    for (BodyEntry* b : bodyList) {
+        Rigidbody* rb = b->rb;
         if (rb->isKinematic || !b->body) continue;
         Transform& t = rb->sceneObject()->transform();
         const btTransform& tr = b->body->getWorldTransform();

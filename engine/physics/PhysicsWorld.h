@@ -104,6 +104,8 @@ private:
     void BuildBody(BodyEntry& b);
     void DropBody(BodyEntry& b);
     void SyncBody(BodyEntry& b);
+    void Unlist(ColliderEntry* e);
+    void Unlist(BodyEntry* b);
     BodyEntry* SyncedBody(const Rigidbody* rb);
     int BodyGroup(const BodyEntry& b) const;
     Collider* ResolveHit(const btCollisionObject* object, int childIndex) const;
@@ -115,6 +117,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
+    // The same entries in flat lists: every query walks them.
+    std::vector<ColliderEntry*> colliderList;
+    std::vector<BodyEntry*> bodyList;
+    std::vector<Collider*> flipped;
     glm::vec3 gravityValue{0.0f, -9.81f, 0.0f};
 
     friend struct LayerRayCallback;
