@@ -6,6 +6,7 @@
 #include "engine/json/JsonUtil.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/TimerManager.h"
+#include "game/data/DataTableProxy.h"
 #include "game/platform/AdMediationSDK.h"
 #include "game/platform/AndroidPlatform.h"
 #include "game/platform/AndroidSDKListener.h"
@@ -307,10 +308,12 @@ void PlatformManager::trackRichEvent(const std::string& eventName, const EventVa
 }
 
 std::string PlatformManager::Localize(int textId) {
-    // TODO(#8): DataTableProxy::GetLocalization once the tables land.
-    if (!engine::Facade::Instance().HasProxy("DataTableProxy"))
+    auto* tables = engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    if (!tables) {
         engine::Log::Warning("PlatformManager::Localize: no DataTableProxy for text {}", textId);
-    return std::to_string(textId);
+        return {};
+    }
+    return tables->GetLocalization(textId);
 }
 
 void PlatformManager::OpenTips(const std::string& content) {

@@ -31,16 +31,18 @@ AndroidSDKListener* Listener() {
 }  // namespace
 
 TEST(PurchaseMessages, ErrorCodesShowTheirTexts) {
+    RegisterTexts();
     FakeShop* shop = RegisterShop();
     AndroidSDKListener* listener = Listener();
     struct Case {
         const char* code;
         const char* text;  // none: nothing shown
     };
-    const Case cases[] = {{"-3", "49901"}, {"-2", "49902"}, {"-1", "49903"}, {"0", "0"},
-                          {"1", "49904"},  {"2", "49905"},  {"3", "49906"},  {"4", "49907"},
-                          {"5", "49908"},  {"6", "49909"},  {"7", "49910"},  {"8", "49911"},
-                          {"9", "9"},      {"-4", "-4"},    {"x", nullptr},  {"", nullptr}};
+    const Case cases[] = {
+        {"-3", "text 49901"}, {"-2", "text 49902"}, {"-1", "text 49903"}, {"0", "0"},
+        {"1", "text 49904"},  {"2", "text 49905"},  {"3", "text 49906"},  {"4", "text 49907"},
+        {"5", "text 49908"},  {"6", "text 49909"},  {"7", "text 49910"},  {"8", "text 49911"},
+        {"9", "9"},           {"-4", "-4"},         {"x", nullptr},       {"", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         shop->failures.clear();
@@ -131,12 +133,13 @@ TEST(StorePurchase, ASecondClickIsRefusedWithATipAndFreesTheGuardAfterFiveSecond
     engine::AndroidSimConfig config;
     config.defaultPurchase.kind = engine::PurchaseOutcome::Kind::NoAnswer;
     engine::AndroidSide::Get().Configure(config);
+    RegisterTexts();
     Notifications seen;
     PlatformManager* pm = PlatformManager::instance();
     pm->GooglePlay("gem.small");
     pm->GooglePlay("gem.big");
     EXPECT_EQ(engine::PublisherSdk::Get().CallCount("googleplay"), 1);
-    EXPECT_EQ(seen.tips, std::vector<std::string>{"49913"});
+    EXPECT_EQ(seen.tips, std::vector<std::string>{"text 49913"});
     Wait(4.9f);
     EXPECT_TRUE(AndroidSDKListener::Instance()->isEnterPurchaseBtn);
     Wait(0.2f);

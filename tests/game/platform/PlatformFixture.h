@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
 #include "engine/mvc/Proxy.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/GameConsts.h"
 #include "game/platform/ChannelData.h"
 #include "game/platform/IAdClosedHandler.h"
 #include "game/platform/IShopPurchaseHandler.h"
@@ -74,6 +76,19 @@ struct Notifications {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
 };
+
+// The language table with the platform's texts: id n reads "text n".
+inline void RegisterTexts() {
+    engine::Json rows = engine::Json::object();
+    std::vector<int> ids = {49203, 49912, 49913};
+    for (int id = 49901; id <= 49911; ++id) ids.push_back(id);
+    for (int id : ids) {
+        const std::string text = "text " + std::to_string(id);
+        rows[std::to_string(id)] = {{"CN", text}, {"EN", text}};
+    }
+    engine::Facade::Instance().RegisterProxy(std::make_unique<game::DataTableProxy>(
+        std::vector<game::TableText>{{game::GameConsts::DataTable::Language, rows.dump()}}));
+}
 
 inline void Wait(float seconds) {
     engine::Runtime::Get().StepSeconds(seconds, 0.05f);
