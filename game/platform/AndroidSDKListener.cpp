@@ -7,6 +7,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/kit/TimerManager.h"
+#include "game/data/CharacterProxy.h"
 #include "game/platform/AdState.h"
 #include "game/platform/IAdClosedHandler.h"
 #include "game/platform/IShopPurchaseHandler.h"
@@ -81,8 +82,10 @@ IShopPurchaseHandler* AndroidSDKListener::Shop() {
 }
 
 void AndroidSDKListener::SavePlayerData() {
-    // TODO(#9): CharacterProxy::SavePlayerData(true) once the profile lands.
-    if (!engine::Facade::Instance().HasProxy("CharacterProxy"))
+    if (auto* character =
+            engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME))
+        character->SavePlayerData(true);
+    else
         engine::Log::Warning("AndroidSDKListener: no CharacterProxy to save");
 }
 

@@ -1,12 +1,19 @@
 #include "game/platform/PlatformRegistration.h"
 
+#include "engine/core/ClassRegistry.h"
+#include "engine/mvc/Facade.h"
 #include "game/data/StartupServices.h"
+#include "game/data/TrackRichEventParam.h"
 #include "game/platform/EventValues.h"
 #include "game/platform/PlatformManager.h"
+#include "game/platform/TrackRichEventCommand.h"
 
 namespace game {
 
 void RegisterPlatformClasses() {
+    engine::ClassRegistry::Register<engine::Command, TrackRichEventCommand>(
+        "Game.TrackRichEventCommand");
+    engine::Facade::Instance().RegisterCommand<TrackRichEventCommand>(TrackRichEventParam::NAME);
     StartupServices::PlatformStartUp() = [](const std::string& sdkEnv) {
         PlatformManager::instance()->StartUp(sdkEnv);
     };

@@ -1,7 +1,10 @@
 #include "PlatformFixture.h"
 
 #include "engine/core/Trace.h"
+#include "game/data/StartupServices.h"
+#include "game/data/TrackRichEventParam.h"
 #include "game/platform/InAppEventNames.h"
+#include "game/platform/PlatformRegistration.h"
 
 #include <clocale>
 
@@ -60,4 +63,15 @@ TEST(InAppEventNames, ValuesFollowTheNames) {
     EXPECT_STREQ(InAppEventNames::CHALLENGEDiff, "af_challengediff");
     EXPECT_STREQ(InAppEventNames::ADS_FLYBOXVIDEOIID, "af_ads_flyboxvideoiid");
     EXPECT_STREQ(InAppEventNames::COUNT, "af_count");
+}
+
+TEST(Analytics, EventsOfTheRoomsBelowArriveByNotificationAndStartUpHook) {
+    RegisterPlatformClasses();
+    engine::Facade::Instance().SendNotification(
+        TrackRichEventParam::NAME, TrackRichEventParam{"af_box", {{"af_box_get", "3001"}}});
+    engine::Facade::Instance().SendNotification(TrackRichEventParam::NAME, std::string("junk"));
+    StartupServices::Track("af_level", {{"af_level_start", "1"}});
+    EXPECT_EQ(ReportedEvents(),
+              (std::vector<std::string>{"af_box af_box_get:3001|af_count:0|",
+                                        "af_level af_level_start:1|af_count:1|"}));
 }

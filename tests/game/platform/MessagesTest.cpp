@@ -2,7 +2,12 @@
 
 #include "engine/android/AndroidMessages.h"
 #include "engine/core/Log.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/PersistentDataProxy.h"
 #include "game/platform/AndroidSDKListener.h"
+
+#include <unistd.h>
+#include <filesystem>
 
 using namespace game;
 using namespace platform_test;
@@ -157,4 +162,25 @@ TEST(StorePurchase, AResultFreesTheGuard) {
     EXPECT_FALSE(AndroidSDKListener::Instance()->isEnterPurchaseBtn);
     ASSERT_EQ(shop->purchases.size(), 1u);
     EXPECT_EQ(shop->purchases[0].rfind("gem.small GPA.", 0), 0u);
+}
+
+TEST(PurchaseMessages, EveryResultSavesTheProfileAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::temp_directory_path() / ("platform_save_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    PersistentDataProxy::SetPersistentDataPath(folder.string());
+    auto& facade = engine::Facade::Instance();
+    facade.RegisterProxy(std::make_unique<PersistentDataProxy>("0123456789abcdef", true));
+    facade.RegisterProxy(std::make_unique<CharacterProxy>());
+    Listener();
+    fs::remove(folder / "player.dat");
+    SendToListener("GooglePlayInfoReturn", "not json");
+    EXPECT_TRUE(fs::exists(folder / "player.dat"));
+    fs::remove(folder / "player.dat");
+    SendToListener("GooglePlayInfoReturn",
+                   R"({"isNormalPurchase":"1","sku":"gem","orderId":"o1"})");
+    EXPECT_TRUE(fs::exists(folder / "player.dat"));
+    facade.Reset();
+    fs::remove_all(folder);
 }
