@@ -39,7 +39,6 @@ public:
 
     std::string REWARD_VIDEO_POS_ID;         // "$"-separated rewarded units of the SDK JSON
     std::string REWARD_VIDEO_POS_ID_SECOND;  // the remote configuration's answer, when asked
-    std::map<std::string, std::string> wwwSDKForm;
     std::unique_ptr<IPlatform> platform;
     EventValues eventValues;  // of the one-argument trackRichEvent: only "af_count"
     TimerHandle afHeartTimer;
