@@ -1,7 +1,6 @@
 #include "engine/assets/AssetTypes.h"
 
 #include "engine/assets/AssetBundleManifest.h"
-#include "engine/assets/AudioClip.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -97,17 +96,6 @@ std::vector<AssetTypes::Entry>& AssetTypes::Entries() {
                          s->size = {JsonUtil::Read<float>(*j, "width"),
                                     JsonUtil::Read<float>(*j, "height")};
                          out = std::move(s);
-                         return out;
-                     }});
-        e.push_back({"AudioClip",
-                     {".ogg", ".wav", ".mp3"},
-                     [](const std::string& bytes, std::string& error) {
-                         std::unique_ptr<Asset> out;
-                         auto j = ParseObject(bytes, error);
-                         if (!j) return out;
-                         auto c = std::make_unique<AudioClip>();
-                         c->length = JsonUtil::Read<float>(*j, "length");
-                         out = std::move(c);
                          return out;
                      }});
         e.push_back({"VideoClip",
