@@ -1,10 +1,16 @@
 #include "app/Registration.h"
 
+#include "engine/camera/CameraComponentTypes.h"
+#include "engine/ui/UIComponentTypes.h"
+
 // One include and one call per room, lowest room first.
 
 namespace app {
 
-void RegisterAll() {}
+void RegisterAll() {
+    engine::CameraComponentTypes::RegisterAll();
+    engine::UIComponentTypes::RegisterAll();
+}
 
 void StartGame(const RunOptions& options) {
     (void)options;
