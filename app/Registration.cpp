@@ -2,6 +2,10 @@
 
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/level/LevelRegistration.h"
+#include "game/daily/DailyRegistration.h"
+#include "game/shop/ShopRegistration.h"
 
 // One include and one call per room, lowest room first.
 
@@ -10,6 +14,10 @@ namespace app {
 void RegisterAll() {
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
+    game::RegisterLevelClasses();
+    game::RegisterCombatClasses();
+    game::RegisterShopClasses();
+    game::RegisterDailyClasses();
 }
 
 void StartGame(const RunOptions& options) {
