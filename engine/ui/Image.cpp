@@ -25,7 +25,7 @@ void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!s || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta(s->rect.size());
+    rt->SetSizeDelta(s->size);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 #include <string>
 

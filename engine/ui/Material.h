@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Texture.h"
 
 #include <glm/glm.hpp>
 
@@ -46,14 +46,14 @@ public:
     glm::vec4 GetColor(const std::string& key) const { return values.GetVector(key); }
     bool HasProperty(const std::string& key) const { return values.HasProperty(key); }
 
-    Texture* mainTexture() const { return mainTexture_.Get(); }
-    void SetMainTexture(Texture* t) { mainTexture_ = Handle<Texture>(t); }
+    Texture2D* mainTexture() const { return mainTexture_.Get(); }
+    void SetMainTexture(Texture2D* t) { mainTexture_ = Handle<Texture2D>(t); }
     glm::vec2 mainTextureScale{1.0f, 1.0f};
     glm::vec2 mainTextureOffset{0.0f, 0.0f};
 
 private:
     MaterialPropertyBlock values;
-    Handle<Texture> mainTexture_;
+    Handle<Texture2D> mainTexture_;
 };
 
 }  // namespace engine

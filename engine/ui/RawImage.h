@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/assets/Texture2D.h"
 #include "engine/camera/Rect.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Texture.h"
 
 namespace engine {
 
@@ -12,11 +12,11 @@ class RawImage : public Graphic {
 public:
     Rect uvRect{0, 0, 1, 1};
 
-    Texture* texture() const { return texture_.Get(); }
-    void SetTexture(Texture* t) { texture_ = Handle<Texture>(t); }
+    Texture2D* texture() const { return texture_.Get(); }
+    void SetTexture(Texture2D* t) { texture_ = Handle<Texture2D>(t); }
 
 private:
-    Handle<Texture> texture_;
+    Handle<Texture2D> texture_;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Sprite.h"
 
 #include <string>
 

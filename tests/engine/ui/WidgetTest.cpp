@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeGroup.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Subscriptions.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTyping.h"
@@ -97,20 +96,4 @@ TEST_F(UITest, TemplateFieldsAreReadAndCheckedByName) {
     EXPECT_NE(error.find("alhpa"), std::string::npos);
     EXPECT_FALSE(
         ComponentTypes::AddTo(*o, "Canvas", Json::parse(R"({"renderMode": "Sideways"})"), error));
-}
-
-TEST(SpriteAtlas, SpritesByRectOrPackedBySize) {
-    std::string error;
-    auto atlas =
-        SpriteAtlas::FromJson("Common", Json::parse(R"({"width": 256, "height": 256, "sprites": [
-            {"name": "a", "rect": [0, 0, 64, 32]}, {"name": "b", "size": [200, 50]},
-            {"name": "c", "size": [100, 20]}]})"),
-                              error);
-    ASSERT_TRUE(atlas) << error;
-    EXPECT_EQ(atlas->spriteCount(), 3);
-    EXPECT_EQ(atlas->GetSprite("a")->rect, Rect(0, 0, 64, 32));
-    EXPECT_EQ(atlas->GetSprite("c")->rect, Rect(0, 50, 100, 20));  // next row
-    EXPECT_EQ(atlas->GetSprite("b")->texture(), atlas->texture());
-    EXPECT_EQ(atlas->GetSprite("missing"), nullptr);
-    EXPECT_FALSE(SpriteAtlas::FromJson("x", Json::parse(R"({"sprites": 3})"), error));
 }
