@@ -5,6 +5,7 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -15,6 +16,7 @@ namespace app {
 void RegisterAll() {
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
+    game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
