@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
     cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
     cli.add_option("--summary-json", options.summaryJson, "Write a JSON summary here");
+    cli.add_flag("--enable-guidance", options.enableGuidance, "Run the guided tutorial");
+    cli.add_flag("--unlock-all-funcs", options.unlockAllFuncs,
+                 "Unlock every function at start (with --dev)");
+    cli.add_flag("--develop-testing", options.developTesting, "Enter the developer test level");
+    cli.add_flag("--debug-window", options.debugWindow, "Open the developer overlay");
     CLI11_PARSE(cli, argc, argv);
 
     if (!clock.empty()) {

@@ -1,10 +1,20 @@
 #include "app/Registration.h"
 
+#include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/level/LevelRegistration.h"
+#include "game/daily/DailyRegistration.h"
+#include "game/shop/ShopRegistration.h"
+
 // One include and one call per room, lowest room first.
 
 namespace app {
 
-void RegisterAll() {}
+void RegisterAll() {
+    game::RegisterLevelClasses();
+    game::RegisterCombatClasses();
+    game::RegisterShopClasses();
+    game::RegisterDailyClasses();
+}
 
 void StartGame(const RunOptions& options) {
     (void)options;

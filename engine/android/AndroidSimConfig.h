@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/json/JsonUtil.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// How the simulated publisher SDK answers one store purchase.
+struct PurchaseOutcome {
+    enum class Kind { Success, Error, Raw, NoAnswer };
+    Kind kind = Kind::Success;
+    std::string isNormalPurchase = "1";  // Success: the flag of the result
+    std::string errorText;               // Error: the text of "GooglePlayError" (a code: "-3".."8")
+    std::string rawText;                 // Raw: sent as the purchase result as it is
+};
+
+// An order the store holds from an earlier run, delivered at "googleplayAddOrder".
+struct PendingOrder {
+    std::string sku;
+    std::string orderId;
+    std::string isNormalPurchase = "1";
+};
+
+// How the ad package behaves for one unit (or all units without their own entry).
+struct AdUnitBehaviour {
+    bool fill = true;                         // a request ends in a loaded video
+    std::string loadError = "No ads found.";  // the error text when it does not
+    int failFirst = 0;                        // this many requests fail with loadError first
+    bool reward = true;                       // false: the player closes the video early
+    std::string playbackError;                // non-empty: showing fails with this text
+};
+
+// Every answer of the simulated Android side. The defaults let a normal player's run succeed.
+struct AndroidSimConfig {
+    // Publisher SDK
+    float replyDelay = 0;  // real seconds before an answer message; 0 = next frame
+    std::string uuid = "5f0c-sim-device-0001";
+    std::string analyticsUid = "sim-analytics-0001";
+    PurchaseOutcome defaultPurchase;
+    std::map<std::string, PurchaseOutcome> purchases;  // by product id
+    std::string currency = "USD";
+    std::string defaultPrice = "$0.99";
+    std::map<std::string, std::string> prices;  // product id -> price text
+    bool hasPriceReply = false;
+    std::string priceReply;  // when set, sent as the price message in place of the list
+    std::vector<PendingOrder> pendingOrders;
+    bool googleLogin = true;
+    bool facebookLogin = true;
+    std::string userId = "sim-user-0001";
+    std::string userName = "Player";
+    bool downloadSucceeds = true;
+
+    // Ad package; seconds of real time
+    float adInitDelay = 0.2f;
+    float adLoadDelay = 0.5f;
+    float adShowSeconds = 1.0f;  // from shown to reward and close
+    std::string rewardLabel = "reward";
+    double rewardAmount = 1;
+    int bannerHeight = 50;
+    bool interstitialFill = true;
+    AdUnitBehaviour adDefaults;
+    std::map<std::string, AdUnitBehaviour> adUnits;
+
+    const PurchaseOutcome& PurchaseFor(const std::string& productId) const;
+    const AdUnitBehaviour& AdUnit(const std::string& unitId) const;
+
+    // Fields missing from the JSON keep their defaults; a field of the wrong kind is an error.
+    static bool FromJson(const Json& json, AndroidSimConfig& out, std::string& error);
+    static bool LoadFile(const std::string& path, AndroidSimConfig& out, std::string& error);
+};
+
+}  // namespace engine

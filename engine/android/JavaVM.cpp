@@ -1,0 +1,89 @@
+#include "engine/android/JavaVM.h"
+
+#include "engine/android/AndroidSide.h"
+
+#include "engine/core/Trace.h"
+
+#include <exception>
+
+namespace engine {
+
+JavaVM& JavaVM::Get() {
+    return AndroidSide::Get().Java();
+}
+
+void JavaVM::DefineMethod(const std::string& className, const std::string& method,
+                          StaticMethod fn) {
+    classes[className].methods[method] = std::move(fn);
+}
+
+void JavaVM::SetStaticField(const std::string& className, const std::string& field,
+                            JavaValue value) {
+    classes[className].staticFields[field] = std::move(value);
+}
+
+bool JavaVM::HasClass(const std::string& className) const {
+    return classes.count(className) != 0;
+}
+
+JavaObject JavaVM::NewObject(const std::string& className) {
+    JavaObject object{nextObject++};
+    objects[object.id].className = className;
+    return object;
+}
+
+void JavaVM::SetField(JavaObject object, const std::string& field, JavaValue value) {
+    auto it = objects.find(object.id);
+    if (it == objects.end()) throw JavaException("java.lang.NullPointerException");
+    it->second.fields[field] = std::move(value);
+}
+
+JavaValue JavaVM::GetField(JavaObject object, const std::string& field) const {
+    auto it = objects.find(object.id);
+    if (it == objects.end()) throw JavaException("java.lang.NullPointerException");
+    auto f = it->second.fields.find(field);
+    if (f == it->second.fields.end())
+        throw JavaException("java.lang.NoSuchFieldError: " + it->second.className + "." + field);
+    return f->second;
+}
+
+std::string JavaVM::ClassOf(JavaObject object) const {
+    auto it = objects.find(object.id);
+    return it == objects.end() ? std::string() : it->second.className;
+}
+
+JavaValue JavaVM::CallStatic(const std::string& className, const std::string& method,
+                             const JavaArgs& args) {
+    Trace::Event("sdk", "call {}{}{}", method, args.empty() ? "" : " ", JavaArgsText(args));
+    auto cls = classes.find(className);
+    if (cls == classes.end()) throw JavaException("java.lang.ClassNotFoundException: " + className);
+    auto m = cls->second.methods.find(method);
+    if (m == cls->second.methods.end())
+        throw JavaException("java.lang.NoSuchMethodError: " + className + "." + method);
+    // Copy: the method may define further methods while it runs.
+    StaticMethod fn = m->second;
+    try {
+        return fn(args);
+    } catch (const JavaException&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw JavaException(std::string("java.lang.RuntimeException: ") + e.what());
+    }
+}
+
+JavaValue JavaVM::GetStaticField(const std::string& className, const std::string& field) const {
+    auto cls = classes.find(className);
+    if (cls == classes.end()) throw JavaException("java.lang.ClassNotFoundException: " + className);
+    auto f = cls->second.staticFields.find(field);
+    if (f == cls->second.staticFields.end())
+        throw JavaException("java.lang.NoSuchFieldError: " + className + "." + field);
+    return f->second;
+}
+
+void JavaVM::Clear() {
+    classes.clear();
+    objects.clear();
+    nextObject = 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/nav/NavMesh.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/nav/NavMark.h"
+#include "engine/nav/NavMeshData.h"
+#include "engine/scene/SceneWorld.h"
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct NavState {
+    std::unique_ptr<NavMeshData> data;
+    NavMeshBuildSettings settings;
+    bool sceneChanged = false;
+    bool rebuildQueued = false;
+    bool hooked = false;
+};
+
+NavState& S() {
+    static NavState* s = new NavState();  // marks may leave during static destruction
+    if (!s->hooked) {
+        s->hooked = true;
+        Runtime::Get().AddResetListener([] {
+            S().data.reset();
+            S().settings = NavMeshBuildSettings{};
+            S().sceneChanged = false;
+            S().rebuildQueued = false;
+        });
+    }
+    return *s;
+}
+
+const NavMeshData* Current() {
+    NavState& s = S();
+    if (s.sceneChanged) NavMesh::BuildFromScene();
+    return s.data.get();
+}
+
+}  // namespace
+
+NavMeshBuildSettings& NavMesh::buildSettings() {
+    return S().settings;
+}
+
+bool NavMesh::Build(const NavMeshBuildSource& source) {
+    std::string error;
+    S().data = NavMeshData::Build(source, S().settings, error);
+    if (!S().data) Log::Warning("NavMesh::Build: {}", error);
+    return S().data != nullptr;
+}
+
+bool NavMesh::BuildFromScene() {
+    NavState& s = S();
+    s.sceneChanged = false;
+    NavMeshBuildSource source;
+    glm::vec3 corners[8];
+    for (NavMark* m : SceneWorld::Get().FindObjectsOfType<NavMark>()) {
+        if (!m->isActiveAndEnabled()) continue;
+        m->WorldCorners(corners);
+        if (m->walkable)
+            source.AddBox(corners);
+        else
+            source.AddObstacle(corners);
+    }
+    if (source.triangles.empty()) {
+        s.data.reset();  // no walkable ground left: the level is gone
+        return false;
+    }
+    return Build(source);
+}
+
+void NavMesh::MarkSceneChanged() {
+    NavState& s = S();
+    s.sceneChanged = true;
+    if (s.rebuildQueued) return;
+    s.rebuildQueued = true;
+    // Once at the end of the frame, after the whole scene is in place.
+    Runtime::Get().CallAtEndOfFrame([] {
+        S().rebuildQueued = false;
+        if (S().sceneChanged) BuildFromScene();
+    });
+}
+
+bool NavMesh::HasMesh() {
+    return Current() != nullptr;
+}
+
+const NavMeshData* NavMesh::Data() {
+    return Current();
+}
+
+bool NavMesh::CalculatePath(const glm::vec3& start, const glm::vec3& end, int areaMask,
+                            NavMeshPath& path) {
+    const NavMeshData* d = Current();
+    if (!d) {
+        path = NavMeshPath{};
+        return false;
+    }
+    return d->CalculatePath(start, end, areaMask, path);
+}
+
+bool NavMesh::SamplePosition(const glm::vec3& point, NavMeshHit& hit, float maxDistance,
+                             int areaMask) {
+    const NavMeshData* d = Current();
+    if (!d) {
+        hit = NavMeshHit{};
+        return false;
+    }
+    return d->SamplePosition(point, hit, maxDistance, areaMask);
+}
+
+bool NavMesh::FindClosestEdge(const glm::vec3& point, NavMeshHit& hit, int areaMask) {
+    const NavMeshData* d = Current();
+    if (!d) {
+        hit = NavMeshHit{};
+        return false;
+    }
+    return d->FindClosestEdge(point, hit, areaMask);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/nav/NavMeshBuildSource.h"
+#include "engine/nav/NavMeshPath.h"
+
+namespace engine {
+
+class NavMeshData;
+
+// The level's navigation mesh and its queries. The mesh is built from the scene's NavMarks when
+// they change (a level scene loading), or from a source given directly.
+class NavMesh {
+public:
+    static constexpr int AllAreas = -1;
+
+    // True only for a complete path; `path` tells complete, partial or invalid with its corners.
+    static bool CalculatePath(const glm::vec3& start, const glm::vec3& end, int areaMask,
+                              NavMeshPath& path);
+    // The nearest point of the mesh within maxDistance metres.
+    static bool SamplePosition(const glm::vec3& point, NavMeshHit& hit, float maxDistance,
+                               int areaMask);
+    // The nearest border of the walkable area.
+    static bool FindClosestEdge(const glm::vec3& point, NavMeshHit& hit, int areaMask);
+
+    // Settings for the next build.
+    static NavMeshBuildSettings& buildSettings();
+    static bool Build(const NavMeshBuildSource& source);
+    static bool BuildFromScene();
+    static void MarkSceneChanged();
+    static bool HasMesh();
+    static const NavMeshData* Data();
+};
+
+}  // namespace engine

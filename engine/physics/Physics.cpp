@@ -1,0 +1,29 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask) {
+    return PhysicsWorld::Get().Linecast(start, end, layerMask, nullptr);
+}
+
+bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
+                       int layerMask) {
+    hit = RaycastHit{};
+    return PhysicsWorld::Get().Linecast(start, end, layerMask, &hit);
+}
+
+glm::vec3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity();
+}
+
+void Physics::SetGravity(const glm::vec3& g) {
+    PhysicsWorld::Get().SetGravity(g);
+}
+
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}
+
+}  // namespace engine

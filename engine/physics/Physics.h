@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/physics/RaycastHit.h"
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// The scene's physics queries. Layer masks pick the layers of colliders a query sees (bit n is
+// layer n); the default sees every layer.
+class Physics {
+public:
+    static constexpr int AllLayers = -1;
+
+    // True when anything lies on the segment start -> end.
+    static bool Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask = AllLayers);
+    // The first hit along start -> end.
+    static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
+                         int layerMask = AllLayers);
+
+    static glm::vec3 gravity();
+    static void SetGravity(const glm::vec3& g);
+
+    // Pushes every moved object's pose to its collider now (queries and steps do it anyway).
+    static void SyncTransforms();
+};
+
+}  // namespace engine

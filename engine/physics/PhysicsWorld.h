@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class btCollisionShape;
+class btCollisionObject;
+class btCompoundShape;
+class btRigidBody;
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+class Transform;
+struct RaycastHit;
+
+// The Bullet world behind colliders and bodies. It owns every Bullet object; components only
+// announce themselves. Scene poses are pushed into Bullet lazily, before each query and step,
+// by comparing each collider's transform chain with what was pushed last.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void AddCollider(Collider* collider);
+    void RemoveCollider(const Collider* collider);
+    void AddBody(Rigidbody* body);
+    void RemoveBody(const Rigidbody* body);
+
+    bool Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask, RaycastHit* hit);
+    void Sync();
+    void Step(float dt);
+
+    Bounds ColliderBounds(const Collider* collider);
+    bool HasBody(const Rigidbody* body) const { return bodies.count(body) > 0; }
+    glm::vec3 Velocity(const Rigidbody* body) const;
+    void SetVelocity(const Rigidbody* body, const glm::vec3& v);
+    void AddForce(const Rigidbody* body, const glm::vec3& force, ForceMode mode);
+
+    glm::vec3 gravity() const { return gravityValue; }
+    void SetGravity(const glm::vec3& g);
+
+    size_t ColliderCount() const { return colliders.size(); }
+    void Clear();
+
+private:
+    struct Link {
+        const Transform* t;
+        glm::vec3 p;
+        glm::quat r;
+        glm::vec3 s;
+    };
+    // What was pushed for a transform chain, from the object up to (not including) `stop`.
+    struct PoseWatch {
+        std::vector<Link> chain;
+        bool Changed(const Transform* from, const Transform* stop) const;
+        void Capture(const Transform* from, const Transform* stop);
+    };
+    struct BodyEntry;
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        std::unique_ptr<btCollisionShape> shape;
+        glm::vec3 shapeScale{1.0f};
+        std::unique_ptr<btCollisionObject> object;  // null while part of a body
+        BodyEntry* body = nullptr;
+        int childIndex = -1;
+        int layer = 0;
+        glm::vec4 size{0.0f};
+        glm::vec3 center{0.0f};
+        bool trigger = false;
+        PoseWatch watch;
+        void TakeFields();
+        bool FieldsChanged() const;
+    };
+    struct BodyEntry {
+        Rigidbody* rb = nullptr;
+        std::unique_ptr<btCompoundShape> compound;
+        std::unique_ptr<btCollisionShape> empty;
+        std::unique_ptr<btRigidBody> body;
+        std::vector<ColliderEntry*> colliders;
+        glm::vec3 scale{1.0f};
+        float mass = 1;
+        bool kinematic = false, gravity = true, frozen = false;
+        PoseWatch watch;
+        void TakeFields();
+        bool FieldsChanged() const;
+    };
+
+    PhysicsWorld();
+    void MakeStandalone(ColliderEntry& e);
+    void DropStandalone(ColliderEntry& e);
+    void SyncStandalone(ColliderEntry& e);
+    void BuildBody(BodyEntry& b);
+    void DropBody(BodyEntry& b);
+    void SyncBody(BodyEntry& b);
+    void Unlist(ColliderEntry* e);
+    void Unlist(BodyEntry* b);
+    BodyEntry* SyncedBody(const Rigidbody* rb);
+    int BodyGroup(const BodyEntry& b) const;
+    Collider* ResolveHit(const btCollisionObject* object, int childIndex) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
+    // The same entries in flat lists: every query walks them.
+    std::vector<ColliderEntry*> colliderList;
+    std::vector<BodyEntry*> bodyList;
+    std::vector<Collider*> flipped;
+    glm::vec3 gravityValue{0.0f, -9.81f, 0.0f};
+
+    friend struct LayerRayCallback;
+};
+
+}  // namespace engine

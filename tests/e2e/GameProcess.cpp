@@ -1,0 +1,112 @@
+#include "tests/e2e/GameProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace e2e {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "game-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    folder = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+std::vector<TraceLine> GameRun::Category(const std::string& category) const {
+    std::vector<TraceLine> out;
+    for (const TraceLine& l : trace)
+        if (l.category == category) out.push_back(l);
+    return out;
+}
+
+int GameRun::Find(const std::string& category, const std::string& fragment, int from) const {
+    for (int i = std::max(from, 0); i < static_cast<int>(trace.size()); ++i)
+        if (trace[i].category == category && trace[i].details.find(fragment) != std::string::npos)
+            return i;
+    return -1;
+}
+
+int GameRun::Count(const std::string& category, const std::string& fragment) const {
+    return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const TraceLine& l) {
+        return l.category == category && l.details.find(fragment) != std::string::npos;
+    }));
+}
+
+namespace {
+
+std::vector<TraceLine> ParseTrace(const std::string& text) {
+    std::vector<TraceLine> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("t=", 0) != 0) continue;
+        std::istringstream fields(line.substr(2));
+        TraceLine l;
+        if (!(fields >> l.time >> l.category)) continue;
+        std::getline(fields >> std::ws, l.details);
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+}  // namespace
+
+GameRun RunGame(std::vector<std::string> args) {
+    TempFolder scratch;
+    const bool hasDataDir = std::find(args.begin(), args.end(), "--data-dir") != args.end();
+    if (!hasDataDir) {
+        std::filesystem::create_directories(scratch.path() / "data");
+        args.push_back("--data-dir");
+        args.push_back((scratch.path() / "data").string());
+    }
+    const std::string outputPath = (scratch.path() / "output.txt").string();
+
+    std::vector<std::string> argvText{GAME_EXE};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argvText) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+
+    GameRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, GAME_EXE, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.output = "posix_spawn failed";
+        return run;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+
+    std::ifstream in(outputPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    run.trace = ParseTrace(run.output);
+    return run;
+}
+
+}  // namespace e2e

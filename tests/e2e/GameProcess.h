@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path folder;
+};
+
+// One line of the runner's timeline: "t=<game seconds> <category> <details>".
+struct TraceLine {
+    float time = 0;
+    std::string category;
+    std::string details;
+};
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<TraceLine> trace;
+    std::string output;  // stdout and stderr, for failure messages
+
+    // Lines of one category, in order.
+    std::vector<TraceLine> Category(const std::string& category) const;
+    // Index of the first line of `category` whose details contain `fragment`, from `from` on;
+    // -1 when there is none.
+    int Find(const std::string& category, const std::string& fragment, int from = 0) const;
+    int Count(const std::string& category, const std::string& fragment) const;
+};
+
+// Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
+// waits for it to end.
+GameRun RunGame(std::vector<std::string> args);
+
+}  // namespace e2e
