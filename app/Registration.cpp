@@ -3,6 +3,7 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
 // One include and one call per room, lowest room first.
@@ -10,6 +11,7 @@
 namespace app {
 
 void RegisterAll() {
+    game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
