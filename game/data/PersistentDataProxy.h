@@ -60,8 +60,9 @@ public:
 
     static void DeleteFile(const std::string& key);
 
-    // The persistent data folder, shared by all stores.
+    // The app's persistent data folder (engine::AppPaths), shared by all stores.
     static const std::string& persistentDataPath();
+    // Moves the app's persistent folder (tests, tools); the other app folders stay.
     static void SetPersistentDataPath(const std::string& path);
     // "<persistent folder>/<key>.dat"; empty for a refused key.
     static std::string FilePath(const std::string& key);
