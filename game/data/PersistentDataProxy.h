@@ -51,7 +51,9 @@ public:
         T data{};
         std::string error;
         if (!TableReader::ReadRecord(*json, data, error)) {
-            engine::Log::Error("PersistentDataProxy::ReadFile: {} does not map: {}", key, error);
+            // The reader's message quotes the value; a save's contents stay out of the log.
+            engine::Log::Error("PersistentDataProxy::ReadFile: {} does not map onto its record",
+                               key);
             SetAside(key);
             return std::nullopt;
         }
