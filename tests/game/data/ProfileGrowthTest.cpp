@@ -141,7 +141,7 @@ TEST_F(ProfileGrowthTest, MergingAWrongLevelSumKeepsTheQueue) {
     effects().RetrieveExpAddEff();
     effects().OnExpAddEffClear();
     EXPECT_EQ(Sent("OpenLevelUpCommand"), 0);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "level sum 1"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "等级累加值错误 : 1"));
     EXPECT_EQ(effects().LevelAddCount(), 1u);
 }
 
