@@ -24,11 +24,12 @@ namespace game {
 // analytics, logins), the crash reporter and the ad package (rewarded videos by slot).
 class PlatformManager : public Singleton<PlatformManager> {
 public:
-    // The remote ad configuration (InitWebData, which start-up does not run).
+    // The remote ad configuration (InitWebData, which start-up does not run). Over TLS: the
+    // form carries the channel's key.
     static constexpr const char* Uri_First =
-        "http://config-a.tarn.invalid:10098/tarn/configcenter/query/config?";
+        "https://config-a.tarn.invalid:10098/tarn/configcenter/query/config?";
     static constexpr const char* Uri_Second =
-        "http://config-b.tarn.invalid:10098/tarn/configcenter/query/config?";
+        "https://config-b.tarn.invalid:10098/tarn/configcenter/query/config?";
     static constexpr const char* APPNAME = "appname";
     static constexpr const char* ENV = "env";
     static constexpr const char* KEY = "key";
