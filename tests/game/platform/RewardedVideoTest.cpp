@@ -222,3 +222,24 @@ TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndKeepsTheCallbacks) {
     EXPECT_TRUE(listener->rewardDoneCallBack);
     EXPECT_EQ(caller.cancelled, 0);
 }
+
+TEST(BannerAndInterstitial, ABannerShowsOnceLoadedAndAnInterstitialIsDestroyedWhenDismissed) {
+    PlatformManager* pm = StartPlatform();
+    AdMediation& ads = AdMediation::Get();
+    pm->showBanner("b1");
+    EXPECT_FALSE(ads.IsBannerShown("b1"));
+    Wait(1);
+    EXPECT_TRUE(ads.IsBannerShown("b1"));
+    pm->clonsBanner("b1");
+    EXPECT_FALSE(ads.IsBannerShown("b1"));
+
+    pm->showUnifiedInterstitialAD("i1");  // nothing loaded: only logged
+    EXPECT_EQ(ads.CallCount("ShowInterstitial"), 0);
+    pm->LoadInterstitialAD("i1");
+    Wait(1);
+    pm->showUnifiedInterstitialAD("i1");
+    Wait(2);
+    EXPECT_EQ(ads.CallCount("ShowInterstitial", "i1"), 1);
+    EXPECT_EQ(ads.CallCount("DestroyInterstitial", "i1"), 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "interstitial关闭"));
+}
