@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include "engine/camera/CameraComponentTypes.h"
+#include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
@@ -11,6 +13,8 @@
 namespace app {
 
 void RegisterAll() {
+    engine::CameraComponentTypes::RegisterAll();
+    engine::UIComponentTypes::RegisterAll();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();

@@ -37,24 +37,24 @@ std::vector<DropItem> DropPack::OpenPack(DataTableProxy& tables, int packId) {
     return drops;
 }
 
+int DropPack::PickWeightedSlot(const IntMap<int>& weights, int roll) {
+    int sum = 0;
+    for (const auto& [slot, weight] : weights) {
+        sum += weight;
+        if (roll < sum) return slot;
+    }
+    return 0;
+}
+
 std::optional<DropItem> DropPack::OpenSmallPack(DataTableProxy& tables, const DropsPackVO& pack) {
     const IntMap<int>* pools = pack.Content.Find(1);
     const IntMap<int>* weights = pack.Content.Find(2);
+    if (!weights) return SelectFromPool(tables, 0);
     int total = 0;
-    if (weights)
-        for (const auto& [slot, weight] : *weights) total += weight;
-    const int r = Roll(total);
-    int poolId = 0;
-    if (weights) {
-        int sum = 0;
-        for (const auto& [slot, weight] : *weights) {
-            sum += weight;
-            if (r < sum) {
-                poolId = pools ? pools->Get(slot) : 0;
-                break;
-            }
-        }
-    }
+    for (const auto& [slot, weight] : *weights) total += weight;
+    // With a total of 0 no slot is chosen and the pool id is 0.
+    const int slot = PickWeightedSlot(*weights, Roll(total));
+    const int poolId = slot != 0 && pools ? pools->Get(slot) : 0;
     return SelectFromPool(tables, poolId);
 }
 

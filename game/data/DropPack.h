@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/DropItem.h"
+#include "game/data/IntMap.h"
 
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // A uniform integer in 0 .. n - 1; 0 for n <= 0.
     static int Roll(int n);
+    // The slot whose running weight sum first exceeds `roll`, in the map's order; 0 for none.
+    static int PickWeightedSlot(const IntMap<int>& weights, int roll);
 };
 
 }  // namespace game

@@ -87,6 +87,27 @@ const char* kDailyTasks = R"({
   "4": {"TaskType": 3, "TaskNum": 3, "TaskRewardNum": 20, "ChapterLimit": 1, "StageIndexLimit": 1}
 })";
 
+// 1 always rolls its first slot; 2 picks pools by weight 30 : 70; 3 diamonds; 4 a weapon;
+// 5 names a missing sub-pack; 6 is of no known type; 7 ends in a pool with a gap; 8 has no weight.
+const char* kDropPacks = R"({
+  "1": {"Type": 1, "Content": {"1": {"1": 3, "2": 4}, "2": {"1": 100, "2": 0}}},
+  "2": {"Type": 2, "Content": {"1": {"1": 11, "2": 12}, "2": {"1": 30, "2": 70}}},
+  "3": {"Type": 2, "Content": {"1": {"1": 13}, "2": {"1": 1}}},
+  "4": {"Type": 2, "Content": {"1": {"1": 14}, "2": {"1": 5}}},
+  "5": {"Type": 1, "Content": {"1": {"1": 99}, "2": {"1": 100}}},
+  "6": {"Type": 3, "Content": {"1": {"1": 13}, "2": {"1": 1}}},
+  "7": {"Type": 2, "Content": {"1": {"1": 16}, "2": {"1": 1}}},
+  "8": {"Type": 2, "Content": {"1": {"1": 13}, "2": {"1": 0}}}
+})";
+
+const char* kDropPools = R"({
+  "11": {"Type": 1, "Content": {"1": 100}},
+  "12": {"Type": 41, "Content": {"1": 3}},
+  "13": {"Type": 5, "Content": {"1": 50, "2": 100}},
+  "14": {"Type": 3, "Content": {"1": 1003}},
+  "16": {"Type": 1, "Content": {"1": 10, "3": 30}}
+})";
+
 }  // namespace
 
 std::vector<game::TableText> Tables() {
@@ -115,8 +136,8 @@ std::vector<game::TableText> Tables() {
         {"Difficulty_C", kDifficulty},
         {"DailyTaskList_C", kDailyTasks},
         {"SignIn_C", signIn},
-        {"DropsPack_Hybrid_C", "{}"},
-        {"DropsPool_C", "{}"},
+        {"DropsPack_Hybrid_C", kDropPacks},
+        {"DropsPool_C", kDropPools},
     };
 }
 
@@ -164,6 +185,7 @@ void ProfileFixture::SetUp() {
     std::filesystem::create_directories(folder);
     game::PersistentDataProxy::SetPersistentDataPath(folder.string());
     playerDataText = PlayerDataText();
+    constantDataText = ConstantDataText();
     SetClock(2026, 12, 1, 12);
 }
 
@@ -175,7 +197,7 @@ void ProfileFixture::TearDown() {
 }
 
 void ProfileFixture::Start() {
-    game::ConstantConfig::SetAssetText(ConstantDataText());
+    game::ConstantConfig::SetAssetText(constantDataText);
     game::PlayerDataConfig::SetAssetText(playerDataText);
     engine::Facade& facade = engine::Facade::Instance();
     engine::Facade::Instance().RemoveListener(listener);

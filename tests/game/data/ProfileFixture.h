@@ -74,7 +74,8 @@ protected:
     game::DataTableProxy& tables() const;
 
     std::filesystem::path folder;
-    std::string playerDataText;  // the "PlayerData" asset; tests may change it before Start
+    std::string playerDataText;    // the "PlayerData" asset; tests may change it before Start
+    std::string constantDataText;  // the "ConstantData" asset, likewise
     std::map<std::string, int> sent;
     std::map<std::string, std::vector<std::any>> bodies;
     int listener = 0;
