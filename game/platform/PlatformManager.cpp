@@ -10,13 +10,13 @@
 #include "framework/kit/TimerManager.h"
 #include "framework/kit/WebRequestManager.h"
 #include "game/data/DataTableProxy.h"
+#include "game/data/OpenTipsParam.h"
 #include "game/platform/AdMediationSDK.h"
 #include "game/platform/AndroidPlatform.h"
 #include "game/platform/AndroidSDKListener.h"
 #include "game/platform/ChannelManager.h"
 #include "game/platform/IShopPurchaseHandler.h"
 #include "game/platform/InAppEventNames.h"
-#include "game/platform/OpenTipsParam.h"
 
 #include <stdexcept>
 
