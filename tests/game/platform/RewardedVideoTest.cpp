@@ -181,6 +181,9 @@ TEST(RewardedVideo, LoadErrorsCancelTheWaitingCallerAndRetryWithAGrowingDelay) {
         listener->AdRewardedVideoFailure("nobody", c.error);
         EXPECT_FALSE(listener->isEnterVideoBtn);
         EXPECT_EQ(caller.cancelled, c.cancels ? 1 : 0);
+        // The cancel ended that attempt: a later failure does not call it again.
+        listener->AdRewardedVideoFailure("other", c.error);
+        EXPECT_EQ(caller.cancelled, c.cancels ? 1 : 0);
         EXPECT_EQ(listener->RetryDelay("nobody"), c.retries ? 10.0f : 5.0f);
         listener->rewardCancelCallBack = nullptr;
         listener->AdRewardedVideoLoadSuccess("nobody");  // back to the first delay
