@@ -1,0 +1,135 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputAction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Change {
+    std::string path;
+    glm::vec2 value;
+    bool add = false;       // scroll adds up within a frame
+    std::string deltaPath;  // for positions: where the move since the last one adds up
+};
+
+struct InputState {
+    std::unordered_map<std::string, glm::vec2> controls;
+    std::deque<std::vector<Change>> queue;
+    std::vector<InputAction*> actions;
+    bool hooked = false;
+};
+
+// Controls that report motion since the last frame and rest at zero in between.
+const char* const kDeltas[] = {"<mouse>/delta", "<mouse>/scroll",
+                               "<touchscreen>/primarytouch/delta"};
+
+InputState& S() {
+    static InputState* s = new InputState();  // actions may unregister during static teardown
+    if (!s->hooked) {
+        s->hooked = true;
+        Runtime& rt = Runtime::Get();
+        rt.AddHook(FramePhase::Input, "Input", [] { InputSystem::Update(); });
+        rt.AddResetListener([] {
+            S().controls.clear();
+            S().queue.clear();
+        });
+    }
+    return *s;
+}
+
+void Queue(std::vector<Change> changes) {
+    S().queue.push_back(std::move(changes));
+}
+
+void EvaluateAll() {
+    const float now = Time::realtimeSinceStartup();
+    // A handler may enable or disable actions: walk a copy and skip the ones that left.
+    const std::vector<InputAction*> copy = S().actions;
+    for (InputAction* a : copy) {
+        const auto& live = S().actions;
+        if (std::find(live.begin(), live.end(), a) != live.end()) a->Evaluate(now);
+    }
+}
+
+}  // namespace
+
+std::string InputSystem::NormalizePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+void InputSystem::QueueKey(const std::string& key, bool down) {
+    Queue({{NormalizePath("<Keyboard>/" + key), {down ? 1.0f : 0.0f, 0}}});
+}
+
+void InputSystem::QueueMouseMove(const glm::vec2& position) {
+    Queue({{"<mouse>/position", position, false, "<mouse>/delta"}});
+}
+
+void InputSystem::QueueMouseButton(const std::string& button, bool down) {
+    Queue({{NormalizePath("<Mouse>/" + button), {down ? 1.0f : 0.0f, 0}}});
+}
+
+void InputSystem::QueueMouseScroll(const glm::vec2& delta) {
+    Queue({{"<mouse>/scroll", delta, true}});
+}
+
+void InputSystem::QueueTouch(TouchPhase phase, const glm::vec2& position) {
+    // A new touch starts without a move.
+    const std::string delta =
+        phase == TouchPhase::Began ? std::string() : "<touchscreen>/primarytouch/delta";
+    std::vector<Change> c{{"<touchscreen>/primarytouch/position", position, false, delta},
+                          {"<touchscreen>/position", position}};
+    const float pressed = phase == TouchPhase::Ended ? 0.0f : 1.0f;
+    c.push_back({"<touchscreen>/press", {pressed, 0}});
+    c.push_back({"<touchscreen>/primarytouch/press", {pressed, 0}});
+    Queue(std::move(c));
+}
+
+void InputSystem::QueueControl(const std::string& path, const glm::vec2& value) {
+    Queue({{NormalizePath(path), value}});
+}
+
+glm::vec2 InputSystem::ReadControl(const std::string& path) {
+    auto& controls = S().controls;
+    auto it = controls.find(NormalizePath(path));
+    return it == controls.end() ? glm::vec2(0.0f) : it->second;
+}
+
+void InputSystem::Update() {
+    InputState& s = S();
+    for (const char* d : kDeltas) s.controls.erase(d);
+    EvaluateAll();
+    // Events queued by handlers wait for the next frame.
+    auto events = std::move(s.queue);
+    s.queue.clear();
+    for (const auto& event : events) {
+        for (const Change& c : event) {
+            const glm::vec2 before = s.controls[c.path];
+            if (!c.deltaPath.empty()) s.controls[c.deltaPath] += c.value - before;
+            s.controls[c.path] = c.add ? before + c.value : c.value;
+        }
+        EvaluateAll();
+    }
+}
+
+void InputSystem::Register(InputAction* action) {
+    auto& list = S().actions;
+    if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
+}
+
+void InputSystem::Unregister(InputAction* action) {
+    auto& list = S().actions;
+    list.erase(std::remove(list.begin(), list.end(), action), list.end());
+}
+
+}  // namespace engine
