@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 struct Change {
+    Change(std::string p, glm::vec2 v, bool a = false, std::string d = {})
+        : path(std::move(p)), value(v), add(a), deltaPath(std::move(d)) {}
     std::string path;
     glm::vec2 value;
     bool add = false;       // scroll adds up within a frame
