@@ -95,38 +95,52 @@ void InputAction::Fire(Event& event, InputActionPhase phase) {
 }
 
 void InputAction::Evaluate(float now) {
-    // The binding with the strongest actuation drives the action.
-    glm::vec2 best{0.0f};
-    std::string bestControl;
-    float bestMagnitude = 0;
+    // Each binding's value now; composites read their parts.
+    std::vector<glm::vec2> values(bindings.size(), glm::vec2(0.0f));
+    std::vector<std::string> paths(bindings.size());
     for (size_t i = 0; i < bindings.size(); ++i) {
         const InputBinding& b = bindings[i];
         if (b.isPartOfComposite) continue;
+        if (!b.isComposite) {
+            values[i] = InputSystem::ReadControl(b.path);
+            paths[i] = b.path;
+            continue;
+        }
         glm::vec2 v{0.0f};
-        std::string path;
-        if (b.isComposite) {
-            for (size_t j = i + 1; j < bindings.size() && bindings[j].isPartOfComposite; ++j) {
-                const InputBinding& part = bindings[j];
-                const float pressed = InputSystem::ReadControl(part.path).x >= 0.5f ? 1.0f : 0.0f;
-                if (pressed > 0 && path.empty()) path = part.path;
-                if (part.name == "up") v.y += pressed;
-                if (part.name == "down") v.y -= pressed;
-                if (part.name == "left") v.x -= pressed;
-                if (part.name == "right") v.x += pressed;
-            }
-            // Digital keys give a unit vector, so diagonals are not faster.
-            if (v != glm::vec2(0.0f)) v = glm::normalize(v);
-        } else {
-            v = InputSystem::ReadControl(b.path);
-            path = b.path;
+        for (size_t j = i + 1; j < bindings.size() && bindings[j].isPartOfComposite; ++j) {
+            const InputBinding& part = bindings[j];
+            const float pressed = InputSystem::ReadControl(part.path).x >= 0.5f ? 1.0f : 0.0f;
+            if (pressed > 0 && paths[i].empty()) paths[i] = part.path;
+            if (part.name == "up") v.y += pressed;
+            if (part.name == "down") v.y -= pressed;
+            if (part.name == "left") v.x -= pressed;
+            if (part.name == "right") v.x += pressed;
         }
-        const float magnitude = glm::length(v);
-        if (magnitude > bestMagnitude) {
-            bestMagnitude = magnitude;
-            best = v;
-            bestControl = path;
-        }
+        // Digital keys give a unit vector, so diagonals are not faster.
+        values[i] = v != glm::vec2(0.0f) ? glm::normalize(v) : v;
     }
+    // The binding that moved last drives the action (a touch over a resting mouse, the stick
+    // over held keys); when it rests, the strongest other one takes over.
+    lastValues.resize(bindings.size(), glm::vec2(0.0f));
+    int driver = -1;
+    for (size_t i = 0; i < bindings.size(); ++i)
+        if (values[i] != lastValues[i] && glm::length(values[i]) > 0) driver = static_cast<int>(i);
+    if (driver < 0 && driving >= 0 && driving < static_cast<int>(values.size()) &&
+        glm::length(values[driving]) > 0)
+        driver = driving;
+    if (driver < 0) {
+        float strongest = 0;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (glm::length(values[i]) > strongest) {
+                strongest = glm::length(values[i]);
+                driver = static_cast<int>(i);
+            }
+    }
+    lastValues = values;
+    driving = driver;
+    const glm::vec2 best = driver >= 0 ? values[driver] : glm::vec2(0.0f);
+    const std::string bestControl = driver >= 0 ? paths[driver] : std::string();
+    const float bestMagnitude = glm::length(best);
     const bool actuated =
         actionType == InputActionType::Button || hold ? bestMagnitude >= 0.5f : bestMagnitude > 0;
     const bool active =

@@ -95,6 +95,8 @@ private:
     glm::vec2 value{0.0f};
     std::string control;
     float holdStart = 0;
+    std::vector<glm::vec2> lastValues;  // per binding, as of the last evaluation
+    int driving = -1;                   // the binding that drives the value
 };
 
 }  // namespace engine
