@@ -1,0 +1,21 @@
+#include "game/daily/DailyRegistration.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "game/daily/GuidanceManager.h"
+#include "game/daily/GuideProxy.h"
+#include "game/daily/PlotProxy.h"
+#include "game/daily/UpdateSignInDataCommand.h"
+#include "game/data/StartupServices.h"
+
+namespace game {
+
+void RegisterDailyClasses() {
+    using engine::ClassRegistry;
+    ClassRegistry::Register<engine::Proxy, GuideProxy>("Game.GuideProxy");
+    ClassRegistry::Register<engine::Proxy, PlotProxy>("Game.PlotProxy");
+    ClassRegistry::Register<engine::Command, UpdateSignInDataCommand>(
+        "Game.UpdateSignInDataCommand");
+    StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/data/ConstantConfigDataVO.h"
+#include "game/data/RecordFields.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// The settings asset "ConstantData" of the built-in resources. Beside the constant
+// configuration it holds the save store's cipher key, so no key is written in the code.
+struct ConstantConfig {
+    static constexpr const char* AssetName = "ConstantData";
+
+    ConstantConfigDataVO constantCfgData;
+    std::string saveKey;  // 16 characters; never logged
+
+    // Null (logged) when the text is not the asset's JSON.
+    static std::optional<ConstantConfig> FromText(const std::string& text);
+    // Loads the asset from the built-in resources; null when it is missing or broken.
+    static std::optional<ConstantConfig> Load();
+    // Tests and tools hand the asset's text in; an empty text forgets it.
+    static void SetAssetText(const std::string& text);
+};
+
+}  // namespace game
+
+GAME_RECORD(game::ConstantConfig, constantCfgData, saveKey)

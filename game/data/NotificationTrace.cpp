@@ -1,0 +1,53 @@
+#include "game/data/NotificationTrace.h"
+
+#include "engine/core/Trace.h"
+#include "engine/mvc/Facade.h"
+
+#include <cstdint>
+#include <set>
+
+namespace game {
+
+namespace {
+
+std::set<std::string>& Marked() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void NotificationTrace::Install() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::Facade::Instance().AddListener([](const engine::Notification& n) {
+        if (!engine::Trace::IsOn("notify")) return;
+        if (!engine::Facade::Instance().HasCommand(n.Name()) && !IsMarked(n.Name())) return;
+        std::string line = n.Name();
+        const std::string body = BodyText(n.Body());
+        if (!body.empty()) line += " " + body;
+        if (!n.Type().empty()) line += " " + n.Type();
+        engine::Trace::Write("notify", line);
+    });
+}
+
+void NotificationTrace::Mark(const std::string& notificationName) {
+    Marked().insert(notificationName);
+}
+
+bool NotificationTrace::IsMarked(const std::string& notificationName) {
+    return Marked().count(notificationName) != 0;
+}
+
+std::string NotificationTrace::BodyText(const std::any& body) {
+    if (const auto* v = std::any_cast<int>(&body)) return std::to_string(*v);
+    if (const auto* v = std::any_cast<int64_t>(&body)) return std::to_string(*v);
+    if (const auto* v = std::any_cast<float>(&body)) return fmt::format("{}", *v);
+    if (const auto* v = std::any_cast<double>(&body)) return fmt::format("{}", *v);
+    if (const auto* v = std::any_cast<bool>(&body)) return *v ? "true" : "false";
+    if (const auto* v = std::any_cast<std::string>(&body)) return *v;
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/data/StartupServices.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+std::function<void(const std::string&)>& StartupServices::PlatformStartUp() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+std::function<void(const std::string&, const StartupServices::EventValues&)>&
+StartupServices::TrackRichEvent() {
+    static std::function<void(const std::string&, const EventValues&)> hook;
+    return hook;
+}
+
+std::function<void()>& StartupServices::InitializeGuidance() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void StartupServices::StartPlatform(const std::string& sdkEnv) {
+    if (auto& hook = PlatformStartUp()) {
+        hook(sdkEnv);
+        return;
+    }
+    engine::Log::Warning("StartupServices::StartPlatform: no platform services registered");
+}
+
+void StartupServices::Track(const std::string& eventName, const EventValues& values) {
+    if (auto& hook = TrackRichEvent()) {
+        hook(eventName, values);
+        return;
+    }
+    engine::Log::Warning("StartupServices::Track: no platform services registered for {}",
+                         eventName);
+}
+
+void StartupServices::StartGuidance() {
+    if (auto& hook = InitializeGuidance()) {
+        hook();
+        return;
+    }
+    engine::Log::Warning("StartupServices::StartGuidance: no tutorial registered");
+}
+
+}  // namespace game

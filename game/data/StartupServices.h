@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// What the game's start-up calls in the rooms built on top of this one (platform services,
+// tutorial). Those rooms fill their hooks in their registration function, so start-up keeps
+// its order without this room reaching upwards. An empty hook is skipped with a log line.
+class StartupServices {
+public:
+    using EventValues = std::vector<std::pair<std::string, std::string>>;
+
+    // PlatformManager::StartUp with the constant configuration's SDK environment text.
+    static std::function<void(const std::string& sdkEnv)>& PlatformStartUp();
+    // PlatformManager::trackRichEvent: an analytics event with its pairs in order.
+    static std::function<void(const std::string& eventName, const EventValues& values)>&
+    TrackRichEvent();
+    // GuidanceManager::Initialize.
+    static std::function<void()>& InitializeGuidance();
+
+    // Calls the hook when one is set; logs the gap otherwise.
+    static void StartPlatform(const std::string& sdkEnv);
+    static void Track(const std::string& eventName, const EventValues& values);
+    static void StartGuidance();
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/shop/ShopRegistration.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "game/shop/GetFloatingBoxRewardCommand.h"
+#include "game/shop/LoadFloatingBoxCommand.h"
+#include "game/shop/OpenMainGiftWindowCommand.h"
+#include "game/shop/OpenPackCommand.h"
+#include "game/shop/OpenReceiveRewardCommand.h"
+#include "game/shop/ShopProxy.h"
+
+namespace game {
+
+void RegisterShopClasses() {
+    using engine::ClassRegistry;
+    ClassRegistry::Register<engine::Proxy, ShopProxy>("Game.ShopProxy");
+    ClassRegistry::Register<engine::Command, OpenPackCommand>("Game.OpenPackCommand");
+    ClassRegistry::Register<engine::Command, OpenReceiveRewardCommand>(
+        "Game.OpenReceiveRewardCommand");
+    ClassRegistry::Register<engine::Command, OpenMainGiftWindowCommand>(
+        "Game.OpenMainGiftWindowCommand");
+    ClassRegistry::Register<engine::Command, LoadFloatingBoxCommand>("Game.LoadFloatingBoxCommand");
+    ClassRegistry::Register<engine::Command, GetFloatingBoxRewardCommand>(
+        "Game.GetFloatingBoxRewardCommand");
+}
+
+}  // namespace game
