@@ -2,6 +2,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
@@ -28,6 +29,19 @@ void OnScreenStick::OnPointerUp() {
     held = false;
     transform()->localPosition = knobHome;
     Send({0, 0});
+}
+
+void OnScreenStick::OnPointerDown(PointerEventData& e) {
+    OnPointerDown(e.position);
+}
+
+void OnScreenStick::OnDrag(PointerEventData& e) {
+    OnDrag(e.position);
+}
+
+void OnScreenStick::OnPointerUp(PointerEventData& e) {
+    (void)e;
+    OnPointerUp();
 }
 
 void OnScreenStick::OnDisable() {

@@ -3,6 +3,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +192,25 @@ TEST_F(InputTest, BadDefinitionsAreRefused) {
             error),
         nullptr);
     EXPECT_NE(error.find("unknown action X"), std::string::npos);
+}
+
+TEST_F(InputTest, TouchesOnTheStickThroughTheEventSystemReachMove) {
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* canvasObject = SceneObject::Create("Joystick");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    SceneObject* knob = SceneObject::Create("Knob", &canvasObject->transform());
+    knob->AddComponent<RectTransform>()->SetSizeDelta({120, 120});
+    knob->AddComponent<Image>();
+    knob->AddComponent<OnScreenStick>()->movementRange = 100;
+
+    Recorder walk;
+    walk.Attach(asset->FindAction("Player/Move"));
+    ASSERT_TRUE(PointerDriver::Drag("Joystick/Knob", {0, 60}, 3));
+    Frame();
+    ASSERT_GE(walk.log.size(), 3u);
+    EXPECT_EQ(walk.log.front(), "s");
+    EXPECT_EQ(walk.log[walk.log.size() - 2], "p(0.0000,0.6000)");
+    EXPECT_EQ(walk.log.back(), "c") << "lifting the finger releases the stick";
 }
