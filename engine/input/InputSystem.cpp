@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputAction.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,9 +23,19 @@ struct Change {
     std::string deltaPath;  // for positions: where the move since the last one adds up
 };
 
+// One device event: its control changes and, for touches and the mouse, what the UI's event
+// system hears of it.
+struct Event {
+    enum class Pointer { None, Down, Move, Up };
+    std::vector<Change> changes;
+    Pointer pointer = Pointer::None;
+    int pointerId = 0;
+    std::string positionPath;  // where the pointer is, read once the changes are in
+};
+
 struct InputState {
     std::unordered_map<std::string, glm::vec2> controls;
-    std::deque<std::vector<Change>> queue;
+    std::deque<Event> queue;
     std::vector<InputAction*> actions;
     bool hooked = false;
 };
@@ -47,8 +58,9 @@ InputState& S() {
     return *s;
 }
 
-void Queue(std::vector<Change> changes) {
-    S().queue.push_back(std::move(changes));
+void Queue(std::vector<Change> changes, Event::Pointer pointer = Event::Pointer::None,
+           int pointerId = 0, std::string positionPath = {}) {
+    S().queue.push_back({std::move(changes), pointer, pointerId, std::move(positionPath)});
 }
 
 void EvaluateAll() {
@@ -74,11 +86,18 @@ void InputSystem::QueueKey(const std::string& key, bool down) {
 }
 
 void InputSystem::QueueMouseMove(const glm::vec2& position) {
-    Queue({{"<mouse>/position", position, false, "<mouse>/delta"}});
+    Queue({{"<mouse>/position", position, false, "<mouse>/delta"}}, Event::Pointer::Move,
+          EventSystem::MousePointer, "<mouse>/position");
 }
 
 void InputSystem::QueueMouseButton(const std::string& button, bool down) {
-    Queue({{NormalizePath("<Mouse>/" + button), {down ? 1.0f : 0.0f, 0}}});
+    const std::string path = NormalizePath("<Mouse>/" + button);
+    // The left button is the mouse's pointer for the UI.
+    const auto pointer = path != "<mouse>/leftbutton" ? Event::Pointer::None
+                         : down                       ? Event::Pointer::Down
+                                                      : Event::Pointer::Up;
+    Queue({{path, {down ? 1.0f : 0.0f, 0}}}, pointer, EventSystem::MousePointer,
+          "<mouse>/position");
 }
 
 void InputSystem::QueueMouseScroll(const glm::vec2& delta) {
@@ -94,7 +113,10 @@ void InputSystem::QueueTouch(TouchPhase phase, const glm::vec2& position) {
     const float pressed = phase == TouchPhase::Ended ? 0.0f : 1.0f;
     c.push_back({"<touchscreen>/press", {pressed, 0}});
     c.push_back({"<touchscreen>/primarytouch/press", {pressed, 0}});
-    Queue(std::move(c));
+    const auto pointer = phase == TouchPhase::Began   ? Event::Pointer::Down
+                         : phase == TouchPhase::Moved ? Event::Pointer::Move
+                                                      : Event::Pointer::Up;
+    Queue(std::move(c), pointer, 0, "<touchscreen>/primarytouch/position");
 }
 
 void InputSystem::QueueControl(const std::string& path, const glm::vec2& value) {
@@ -114,13 +136,24 @@ void InputSystem::Update() {
     // Events queued by handlers wait for the next frame.
     auto events = std::move(s.queue);
     s.queue.clear();
-    for (const auto& event : events) {
-        for (const Change& c : event) {
+    for (const Event& event : events) {
+        for (const Change& c : event.changes) {
             const glm::vec2 before = s.controls[c.path];
             if (!c.deltaPath.empty()) s.controls[c.deltaPath] += c.value - before;
             s.controls[c.path] = c.add ? before + c.value : c.value;
         }
+        // Actions first: what they show (the joystick on a press) can take the same touch.
         EvaluateAll();
+        if (event.pointer == Event::Pointer::None) continue;
+        EventSystem* ui = EventSystem::current();
+        if (!ui) continue;
+        const glm::vec2 at = s.controls[event.positionPath];
+        if (event.pointer == Event::Pointer::Down)
+            ui->PointerDown(event.pointerId, at);
+        else if (event.pointer == Event::Pointer::Move)
+            ui->PointerMove(event.pointerId, at);
+        else
+            ui->PointerUp(event.pointerId, at);
     }
 }
 

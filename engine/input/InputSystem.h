@@ -10,7 +10,8 @@ class InputAction;
 
 // The devices (keyboard, mouse, touchscreen, gamepad) as control values by path, and the input
 // update that feeds enabled actions. Tests, the runner and on-screen controls inject events;
-// they apply at the next input phase of the frame, in the order queued.
+// they apply at the next input phase of the frame, in the order queued. Touches and the left
+// mouse button also reach the UI's event system, after the actions have seen them.
 class InputSystem {
 public:
     enum class TouchPhase { Began, Moved, Ended };

@@ -214,3 +214,30 @@ TEST_F(InputTest, TouchesOnTheStickThroughTheEventSystemReachMove) {
     EXPECT_EQ(walk.log[walk.log.size() - 2], "p(0.0000,0.6000)");
     EXPECT_EQ(walk.log.back(), "c") << "lifting the finger releases the stick";
 }
+
+TEST_F(InputTest, ATouchPressesTheActionAndTheWidgetUnderIt) {
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* canvasObject = SceneObject::Create("Joystick");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<GraphicRaycaster>();
+    SceneObject* knob = SceneObject::Create("Knob", &canvasObject->transform());
+    knob->AddComponent<RectTransform>()->SetSizeDelta({120, 120});
+    knob->AddComponent<Image>();
+    auto* stick = knob->AddComponent<OnScreenStick>();
+    const glm::vec2 centre = *PointerDriver::ScreenPositionOf("Joystick/Knob");
+
+    Recorder press;
+    press.Attach(asset->FindAction("UI/Press"));
+    InputSystem::QueueTouch(InputSystem::TouchPhase::Began, centre);
+    InputSystem::QueueTouch(InputSystem::TouchPhase::Moved, centre + glm::vec2(25, 0));
+    Frame();
+    EXPECT_EQ(press.log.front(), "s");
+    EXPECT_TRUE(stick->IsHeld());
+    Frame();  // the stick's value arrives one input update later
+    EXPECT_NEAR(InputSystem::ReadControl("<Gamepad>/leftStick").x, 0.5f, 1e-4f);
+    InputSystem::QueueTouch(InputSystem::TouchPhase::Ended, centre + glm::vec2(25, 0));
+    Frame();
+    EXPECT_FALSE(stick->IsHeld());
+    EXPECT_EQ(press.log.back(), "c");
+}
