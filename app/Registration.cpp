@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "framework/app/AppUIRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
@@ -14,6 +15,7 @@ namespace app {
 void RegisterAll() {
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
+    game::AppUIRegistration::RegisterAll();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
