@@ -4,6 +4,7 @@
 #include "engine/ui/SortingLayers.h"
 #include "framework/app/Empty4Raycast.h"
 #include "framework/app/UILayer.h"
+#include "framework/app/UILoopScrollRect.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void AppUIRegistration::RegisterAll() {
         "Empty4Raycast", [](Empty4Raycast& e, const engine::FieldSet& f) {
             f.Read("raycastTarget", e.raycastTarget);
         });
+    engine::ComponentTypes::Register<UILoopScrollRect>("UILoopScrollRect");
 }
 
 }  // namespace game
