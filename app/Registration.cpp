@@ -1,8 +1,11 @@
 #include "app/Registration.h"
 
+#include "engine/camera/CameraComponentTypes.h"
+#include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
 // One include and one call per room, lowest room first.
@@ -10,6 +13,9 @@
 namespace app {
 
 void RegisterAll() {
+    engine::CameraComponentTypes::RegisterAll();
+    engine::UIComponentTypes::RegisterAll();
+    game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
