@@ -1,5 +1,8 @@
 #include "app/Registration.h"
 
+#include "app/GameLauncher.h"
+#include "app/RunnerEntry.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
@@ -13,6 +16,7 @@
 namespace app {
 
 void RegisterAll() {
+    engine::RegisterAudioTypes();
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
     game::RegisterPlatformClasses();
@@ -20,18 +24,20 @@ void RegisterAll() {
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
+    // Last, so the runner's traced entry is what the first scene's "GameEntry" makes.
+    RunnerEntry::RegisterComponentTypes();
 }
 
 void StartGame(const RunOptions& options) {
-    (void)options;
+    GameLauncher::Get().Launch(options);
 }
 
 bool RunShouldStop() {
-    return false;
+    return GameLauncher::Get().ShouldStop();
 }
 
 int RunExitCode() {
-    return 0;
+    return GameLauncher::Get().ExitCode();
 }
 
 engine::Json GameSummary() {

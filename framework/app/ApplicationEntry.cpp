@@ -31,8 +31,8 @@ void ApplicationEntry::Start() {
     std::string error;
     std::optional<ResourceEnvironmentData> settings = ResourceEnvironmentData::Load(error);
     if (!settings) {
-        engine::Log::Error("{}", error);
         Fail(error);
+        engine::Log::Error("{}", error);
         return;
     }
     engine::Trace::Event("startup", "settings {} read", ResourceEnvironmentData::AssetName);
@@ -62,8 +62,8 @@ void ApplicationEntry::OnIndexArrived(const engine::WebRequest& request,
                                       const std::string& encryptKey,
                                       const ResourceEnvironment& data) {
     if (!request.error().empty()) {
-        engine::Log::Error("{}", request.error());
         Fail(request.error());
+        engine::Log::Error("{}", request.error());
         return;
     }
     // A failure here is raised, as the queue's pass catches and logs it; the entry notes it first.
