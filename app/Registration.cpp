@@ -2,8 +2,12 @@
 
 #include "app/GameLauncher.h"
 #include "app/RunnerEntry.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
+#include "engine/input/InputRegistration.h"
+#include "engine/nav/NavRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
@@ -19,6 +23,10 @@ void RegisterAll() {
     engine::RegisterAudioTypes();
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
+    engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterInputComponents();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
