@@ -8,6 +8,9 @@
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/storage/AppPaths.h"
+#include "framework/app/UIManager.h"
+#include "game/data/GameEntry.h"
+#include "game/data/UIConfig.h"
 
 #include <cstdio>
 
@@ -18,7 +21,8 @@ GameLauncher& GameLauncher::Get() {
     return launcher;
 }
 
-void GameLauncher::Launch(const RunOptions& options) {
+void GameLauncher::Launch(const RunOptions& runOptions) {
+    options = runOptions;
     engine::Application::SetDebugBuild(options.dev);
     engine::AppPaths::Configure(options.appDir, options.dataDir);
     // An error before the manifest has arrived ends the start-up: nothing further can load.
@@ -58,6 +62,24 @@ void GameLauncher::OpenFirstScene() {
         }
     engine::Trace::Event("startup", "scene {} opened", FirstScene);
     if (!entry) Fail("the first scene has no entry object");
+    ApplyEntryFlags();
+}
+
+void GameLauncher::ApplyEntryFlags() {
+    auto* game = dynamic_cast<game::GameEntry*>(entry.Get());
+    if (!game) return;
+    if (options.enableGuidance) game->enableGuidance = true;
+    if (options.unlockAllFuncs) game->unlockAllFuncs = true;
+    if (options.developTesting) game->developTesting = true;
+}
+
+void GameLauncher::OpenDebugWindowOnceStarted() {
+    if (!options.debugWindow || debugWindowOpened) return;
+    const game::ApplicationEntry* live = entry.Get();
+    if (!live || live->startupState() != game::StartupState::Started) return;
+    debugWindowOpened = true;
+    if (game::UIManager* ui = game::UIManager::Instance())
+        ui->OpenWindow(game::UIConfig::DebugWindow);
 }
 
 void GameLauncher::Fail(const std::string& error) {
@@ -68,6 +90,7 @@ void GameLauncher::Fail(const std::string& error) {
 }
 
 bool GameLauncher::ShouldStop() {
+    OpenDebugWindowOnceStarted();
     if (failure.empty())
         if (const game::ApplicationEntry* live = entry.Get(); live && !live->startupError().empty())
             Fail(live->startupError());

@@ -30,10 +30,15 @@ public:
 private:
     void OpenFirstScene();
     void Fail(const std::string& error);
+    // The command line's settings of the entry object, over the scene's.
+    void ApplyEntryFlags();
+    void OpenDebugWindowOnceStarted();
 
     engine::Handle<game::ApplicationEntry> entry;
     std::string failure;
     int logListener = 0;
+    RunOptions options;
+    bool debugWindowOpened = false;
 };
 
 }  // namespace app

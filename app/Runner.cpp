@@ -22,7 +22,8 @@ namespace app {
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene", "level", "profile", "log"};
+    return {"startup", "window", "scene",  "level", "profile",
+            "log",     "proxy",  "notify", "sdk",   "event"};
 }
 
 void Runner::SetUpTrace() {

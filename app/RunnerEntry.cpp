@@ -6,37 +6,45 @@
 namespace app {
 
 void RunnerEntry::InitializeProxy() {
-    game::ApplicationEntry::InitializeProxy();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook InitializeProxy");
+    game::GameEntry::InitializeProxy();
 }
 
 void RunnerEntry::InitializeCommands() {
-    game::ApplicationEntry::InitializeCommands();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook InitializeCommands");
+    game::GameEntry::InitializeCommands();
 }
 
 void RunnerEntry::InitializeMediator() {
-    game::ApplicationEntry::InitializeMediator();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook InitializeMediator");
+    game::GameEntry::InitializeMediator();
 }
 
 void RunnerEntry::InitializeComponentSystem() {
-    game::ApplicationEntry::InitializeComponentSystem();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook InitializeComponentSystem");
+    game::GameEntry::InitializeComponentSystem();
 }
 
 void RunnerEntry::OnStart() {
-    game::ApplicationEntry::OnStart();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook OnStart");
+    game::GameEntry::OnStart();
 }
 
 void RunnerEntry::OnStop() {
-    game::ApplicationEntry::OnStop();
+    // Traced first, so what the hook registers follows it in the timeline.
     engine::Trace::Event("startup", "hook OnStop");
+    game::GameEntry::OnStop();
 }
 
 void RunnerEntry::RegisterComponentTypes() {
-    engine::ComponentTypes::Register<RunnerEntry>("GameEntry");
+    engine::ComponentTypes::Register<RunnerEntry>(
+        "GameEntry",
+        [](RunnerEntry& e, const engine::FieldSet& f) { game::GameEntry::ReadFields(e, f); });
 }
 
 }  // namespace app

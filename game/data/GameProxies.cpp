@@ -40,6 +40,10 @@ bool GameProxies::RegisterByClass(const std::string& fullClassName, const std::a
 void GameProxies::RegisterAll(std::vector<TableText> tables) {
     // While registering, a proxy fetches only those registered before it.
     Register(std::make_unique<DataTableProxy>(std::move(tables)));
+    RegisterGameProxies();
+}
+
+void GameProxies::RegisterGameProxies() {
     RegisterByClass("Game.SceneProxy");
     Register(std::make_unique<UIEffectRequestProxy>());
     Register(std::make_unique<ChapterProxy>());

@@ -15,6 +15,8 @@ public:
     // Registered names, in registration order.
     static const std::vector<std::string>& Names();
     static void RegisterAll(std::vector<TableText> tables);
+    // The twelve after "DataTableProxy", which must be registered already.
+    static void RegisterGameProxies();
     // One proxy made by full class name ("Game.ShopProxy") and registered; false when unknown.
     static bool RegisterByClass(const std::string& fullClassName, const std::any& arg = {});
     // Registers and traces ("proxy NAME").

@@ -1,5 +1,7 @@
 #include "game/data/NumberExtend.h"
 
+#include "engine/ui/Text.h"
+
 #include <fmt/format.h>
 
 namespace game {
@@ -16,6 +18,10 @@ std::string NumberExtend::GetSymbolString(int64_t number) {
     }
     // fmt ignores the locale unless asked, so the separator is always ".".
     return RemvoeLastZero(fmt::format("{:.2f}", x)) + suffixes[i];
+}
+
+void NumberExtend::NumberADDUnit(engine::Text& textBox, int64_t coin) {
+    textBox.SetText(GetSymbolString(coin));
 }
 
 std::string NumberExtend::RemvoeLastZero(const std::string& dValue) {

@@ -4,7 +4,7 @@
 #include <string>
 
 namespace engine {
-class RichText;
+class Text;
 }
 
 namespace game {
@@ -14,6 +14,8 @@ class NumberExtend {
 public:
     // 999 and below as plain text; above, thousands with two decimals and a suffix.
     static std::string GetSymbolString(int64_t number);
+    // Writes GetSymbolString(coin) into the label.
+    static void NumberADDUnit(engine::Text& textBox, int64_t coin);
     // Drops an all-zero fraction ("12.00" -> "12"); any other text stays.
     static std::string RemvoeLastZero(const std::string& dValue);
     // Divides by 1000 until below 1000 or index passes 3.

@@ -2,14 +2,19 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Layers.h"
 #include "game/data/CollectEffectMediator.h"
 #include "game/data/CollectEffectWindow.h"
 #include "game/data/CommonTipsMediator.h"
 #include "game/data/CommonTipsWindow.h"
+#include "game/data/CustomToggle.h"
 #include "game/data/DebugWindow.h"
+#include "game/data/GameEntry.h"
 #include "game/data/OpenCollectEffectCommand.h"
+#include "game/data/OpenMainViewCommand.h"
 #include "game/data/OpenTipsCommand.h"
 #include "game/data/QualityClose.h"
+#include "game/data/StartupMediator.h"
 
 namespace game {
 
@@ -20,10 +25,27 @@ void RegisterStartupClasses() {
         f.Read("supportFrameTiming", w.supportFrameTiming);
     });
     ComponentTypes::Register<QualityClose>("QualityClose");
+    ComponentTypes::Register<GameEntry>("GameEntry", &GameEntry::ReadFields);
+    ComponentTypes::Register<CustomToggle>("CustomToggle", [](CustomToggle& t, const FieldSet& f) {
+        f.Read("interactable", t.interactable);
+        bool on = t.isOn();
+        f.Read("isOn", on);
+        t.SetIsOnWithoutNotify(on);
+        std::string path;
+        f.Read("group", path);
+        if (!path.empty()) t.groupRef.SetPath(path);
+        path.clear();
+        f.Read("targetGraphic", path);
+        if (!path.empty()) t.targetGraphicRef.SetPath(path);
+    });
+    // The render layer the second UI camera draws: 3D models inside windows.
+    engine::Layers::Define(UICamera3DLayer, "UICamera3D");
 
     using engine::ClassRegistry;
     ClassRegistry::Register<UIWindow, CommonTipsWindow>("Game.CommonTipsWindow");
     ClassRegistry::Register<engine::Mediator, CommonTipsMediator>("Game.CommonTipsMediator");
+    ClassRegistry::Register<engine::Mediator, StartupMediator>("Game.StartupMediator");
+    ClassRegistry::Register<engine::Command, OpenMainViewCommand>("Game.OpenMainViewCommand");
     ClassRegistry::Register<engine::Command, OpenTipsCommand>("Game.OpenTipsCommand");
     ClassRegistry::Register<UIWindow, CollectEffectWindow>("Game.CollectEffectWindow");
     ClassRegistry::Register<engine::Mediator, CollectEffectMediator>("Game.CollectEffectMediator");

@@ -6,4 +6,7 @@ namespace game {
 // commands and the scene components templates may carry.
 void RegisterStartupClasses();
 
+// Render layer of the "UICamera3D" camera.
+inline constexpr int UICamera3DLayer = 16;
+
 }  // namespace game

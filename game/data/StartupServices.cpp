@@ -20,6 +20,19 @@ std::function<void()>& StartupServices::InitializeGuidance() {
     return hook;
 }
 
+std::function<void(engine::InputAction::Handler)>& StartupServices::CloseUIBinder() {
+    static std::function<void(engine::InputAction::Handler)> hook;
+    return hook;
+}
+
+void StartupServices::BindCloseUI(engine::InputAction::Handler handler) {
+    if (auto& hook = CloseUIBinder()) {
+        hook(std::move(handler));
+        return;
+    }
+    engine::Log::Warning("StartupServices::BindCloseUI: no input registered");
+}
+
 namespace {
 
 std::map<std::string, std::function<void()>>& Systems() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/InputAction.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +24,8 @@ public:
     TrackRichEvent();
     // GuidanceManager::Initialize.
     static std::function<void()>& InitializeGuidance();
+    // Subscribes a handler to the performed phase of the "UI" map's CloseUI action.
+    static std::function<void(engine::InputAction::Handler)>& CloseUIBinder();
 
     // Entity systems are process-wide services, so they are initialised by full class name
     // ("Game.MoveSystem") rather than made; the room of each system registers its initialiser.
@@ -33,6 +37,7 @@ public:
     static void StartPlatform(const std::string& sdkEnv);
     static void Track(const std::string& eventName, const EventValues& values);
     static void StartGuidance();
+    static void BindCloseUI(engine::InputAction::Handler handler);
 };
 
 }  // namespace game

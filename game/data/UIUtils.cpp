@@ -13,7 +13,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UITweens.h"
+#include "framework/app/SpriteExtensions.h"
+#include "framework/kit/AudioManager.h"
 #include "framework/kit/TimerManager.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/GameConsts.h"
+#include "game/data/IconConfigData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +179,24 @@ engine::Tween* UIUtils::DOText(engine::Text& target, const std::optional<std::st
                                const std::string& scrambleChars) {
     return engine::UITweens::TypeText(target, endValue.value_or(std::string()), duration,
                                       richTextEnabled, scrambleMode, scrambleChars);
+}
+
+void UIUtils::OnButtonSound() {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlayNow(GameConsts::AudioSource::ClickButton, AudioSourceType::SFX);
+}
+
+void UIUtils::LoadIcon(engine::Image& image, int iconId) {
+    auto* tables = Facade().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    const IconConfigData* row = tables ? tables->GetVO<IconConfigData>("Icon_C", iconId) : nullptr;
+    if (!row) return;
+    if (row->IconType == 2)
+        SpriteExtensions::LoadSpriteFromAtlas(&image, DataTableProxy::FixEmptyString(row->Atlas),
+                                              DataTableProxy::FixEmptyString(row->IconName), {},
+                                              {});
+    else if (row->IconType == 1)
+        SpriteExtensions::LoadSprite(&image, DataTableProxy::FixEmptyString(row->IconRoute), {},
+                                     {});
 }
 
 }  // namespace game

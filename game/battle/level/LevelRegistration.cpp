@@ -1,7 +1,9 @@
 #include "game/battle/level/LevelRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/data/StartupServices.h"
 #include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/InputManager.h"
 #include "game/battle/level/InputComponent.h"
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
@@ -20,6 +22,11 @@ void RegisterLevelClasses() {
         });
     ClassRegistry::Register<engine::Command, PreloadSceneCommand>("Game.PreloadSceneCommand");
     ClassRegistry::Register<engine::Command, LoadSceneCommand>("Game.LoadSceneCommand");
+    StartupServices::CloseUIBinder() = [](engine::InputAction::Handler handler) {
+        InputManager* input = InputManager::Instance();
+        GameControls* controls = input ? input->Controller() : nullptr;
+        if (controls && controls->UI.CloseUI) controls->UI.CloseUI->performed.Add(std::move(handler));
+    };
     ClassRegistry::Register<IComponent, InputComponent>("Game.InputComponent");
 }
 

@@ -1,0 +1,1 @@
+{"shader": "UI/Default", "note": "headless stand-in"}
