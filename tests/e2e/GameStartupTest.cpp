@@ -1,0 +1,123 @@
+#include "engine/json/JsonUtil.h"
+#include "game/data/PersistentDataProxy.h"
+#include "tests/e2e/GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using e2e::GameRun;
+using e2e::RunGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+engine::Json ReadContent(const std::string& path) {
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return engine::JsonUtil::Parse(s.str()).value_or(engine::Json::object());
+}
+
+// A saved profile past the first stage, written the way the game writes it.
+void WriteReturningPlayer(const fs::path& dataDir, int stage) {
+    engine::Json profile = ReadContent("Resources/PlayerData.json")["data"];
+    profile["uid"] = "0123456789abcdef0123456789abcdef";
+    profile["stage"] = stage;
+    profile["chapter"] = 1;
+    const std::string key = ReadContent("Resources/ConstantData.json")["saveKey"];
+    game::PersistentDataProxy::SetPersistentDataPath(dataDir.string());
+    game::PersistentDataProxy store(key, true);
+    ASSERT_TRUE(store.WriteText("player", profile.dump()));
+}
+
+// Each fragment found in order, each after the one before.
+void ExpectInOrder(const GameRun& run,
+                   const std::vector<std::pair<std::string, std::string>>& steps) {
+    int from = 0;
+    for (const auto& [category, fragment] : steps) {
+        const int at = run.Find(category, fragment, from);
+        ASSERT_GE(at, 0) << category << " " << fragment << " after line " << from << "\n"
+                         << run.output;
+        from = at + 1;
+    }
+}
+
+}  // namespace
+
+TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
+    GameRun run = RunGame({"--frames", "120"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"startup", "hook InitializeProxy"},
+                        {"proxy", "PersistentDataProxy"},
+                        {"proxy", "GlobalDataProxy"},
+                        {"startup", "hook OnStart"},
+                        {"window", "open Startup"},
+                        {"startup", "Startup tables loaded 39"},
+                        {"proxy", "DataTableProxy"},
+                        {"proxy", "SceneProxy"},
+                        {"proxy", "Game.UIEffectRequestProxy"},
+                        {"proxy", "ChapterProxy"},
+                        {"proxy", "CharacterProxy"},
+                        {"proxy", "Game.ShopProxy"},
+                        {"proxy", "Game.OccupyProxy"},
+                        {"proxy", "Game.CrystalProxy"},
+                        {"proxy", "GuideProxy"},
+                        {"proxy", "Game.PlotProxy"},
+                        {"proxy", "TaskProxy"},
+                        {"proxy", "BattleProxy"},
+                        {"proxy", "Game.PointerDataProxy"},
+                        {"sdk", "call initSdk"},
+                        {"notify", "LoadSceneCommand 1"},
+                        {"event", "af_level af_level_start:1|"}});
+    EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
+    // The level does not exist yet, so nothing sends "SET_CLOUD_OPEN": the window stays.
+    EXPECT_EQ(run.Count("window", "close Startup"), 0);
+    EXPECT_EQ(run.Count("startup", "Startup bar full"), 1);
+}
+
+TEST(GameStartup, ReturningPlayerGoesHome) {
+    e2e::TempFolder data;
+    WriteReturningPlayer(data.path(), 2);
+    GameRun run = RunGame({"--frames", "90", "--dev", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"proxy", "CharacterProxy"},
+                        {"notify", "OpenMainViewCommand 2"},
+                        {"notify", "PreloadSceneCommand 2"},
+                        {"log", "Cannot find class type: Game.MainBannerWindow"},
+                        {"log", "Cannot find class type: Game.MainDockerWindow"}});
+    EXPECT_EQ(run.Count("notify", "LoadSceneCommand"), 0);
+    EXPECT_EQ(run.Count("event", "af_level"), 0);
+}
+
+TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {
+    GameRun run = RunGame({"--frames", "90", "--dev", "--develop-testing"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(run.Find("notify", "LoadSceneCommand 90001 test"), 0) << run.output;
+    EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
+}
+
+TEST(GameStartup, MissingTableBundleLeavesEmptyTablesAndStartUpGoesOn) {
+    e2e::TempFolder scratch;
+    const fs::path app = scratch.path() / "app";
+    fs::copy(GAME_APP_DIR, app, fs::copy_options::recursive);
+    fs::remove(app / "StreamingAssets/Android/assets_main_tables");
+    GameRun run = RunGame({"--frames", "90", "--dev", "--app-dir", app.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"startup", "Startup tables failed to load: assets_main_tables"},
+                        {"startup", "Startup tables loaded 0"},
+                        {"proxy", "DataTableProxy"},
+                        {"proxy", "Game.PointerDataProxy"},
+                        {"sdk", "call initSdk"}});
+    EXPECT_GE(run.Find("log", "No exist: "), 0) << run.output;
+}
+
+TEST(GameStartup, DebugWindowOpensOnRequest) {
+    GameRun run = RunGame({"--frames", "60", "--debug-window"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(run.Find("window", "open DebugWindow"), 0) << run.output;
+}
