@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
+#include "game/data/OpenTipsParam.h"
 
 #include <cstdint>
 #include <set>
@@ -47,6 +48,7 @@ std::string NotificationTrace::BodyText(const std::any& body) {
     if (const auto* v = std::any_cast<double>(&body)) return fmt::format("{}", *v);
     if (const auto* v = std::any_cast<bool>(&body)) return *v ? "true" : "false";
     if (const auto* v = std::any_cast<std::string>(&body)) return *v;
+    if (const auto* v = std::any_cast<OpenTipsParam>(&body)) return "\"" + v->content + "\"";
     return {};
 }
 

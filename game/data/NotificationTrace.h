@@ -13,7 +13,7 @@ public:
     static void Install();
     static void Mark(const std::string& notificationName);
     static bool IsMarked(const std::string& notificationName);
-    // Numbers, texts and flags as text; empty for any other body.
+    // Numbers, texts and flags as text, a tip as its quoted text; empty for any other body.
     static std::string BodyText(const std::any& body);
 };
 

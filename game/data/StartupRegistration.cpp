@@ -10,6 +10,7 @@
 #include "game/data/CustomToggle.h"
 #include "game/data/DebugWindow.h"
 #include "game/data/GameEntry.h"
+#include "game/data/NotificationTrace.h"
 #include "game/data/OpenCollectEffectCommand.h"
 #include "game/data/OpenMainViewCommand.h"
 #include "game/data/OpenTipsCommand.h"
@@ -38,6 +39,8 @@ void RegisterStartupClasses() {
         f.Read("targetGraphic", path);
         if (!path.empty()) t.targetGraphicRef.SetPath(path);
     });
+    // The first screen's "ready" closes the start-up window: worth a line in the timeline.
+    NotificationTrace::Mark(StartupMediator::SET_CLOUD_OPEN);
     // The render layer the second UI camera draws: 3D models inside windows.
     engine::Layers::Define(UICamera3DLayer, "UICamera3D");
 

@@ -2,6 +2,7 @@
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "game/data/NotificationTrace.h"
+#include "game/data/OpenTipsParam.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,14 @@ TEST(NotificationTrace, TracesCommandsAndMarkedNamesOnly) {
     facade.SendNotification("SOMETHING_ELSE", 3);
     facade.SendNotification("SET_CLOUD_OPEN");
     facade.SendNotification("LoadSceneCommand", int64_t{7});
+    facade.RegisterCommand<NoOpCommand>("OpenTipsCommand");
+    game::OpenTipsParam tip;
+    tip.content = "Not enough gold";
+    facade.SendNotification("OpenTipsCommand", tip);
 
     EXPECT_EQ(lines, (std::vector<std::string>{"LoadSceneCommand 90001 test", "SET_CLOUD_OPEN",
-                                               "LoadSceneCommand 7"}));
+                                               "LoadSceneCommand 7",
+                                               "OpenTipsCommand \"Not enough gold\""}));
     engine::Trace::SetSink({});
     engine::Trace::EnableAll(false);
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/TextAsset.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Slider.h"
 #include "framework/app/MediatorCacheProxy.h"
 #include "game/battle/combat/CombatRegistration.h"
@@ -263,4 +265,27 @@ TEST(GameEntryLists, CommandsAndSystemsInTheirOrder) {
     EXPECT_EQ(GameEntry::SystemNames().size(), 18u);
     EXPECT_EQ(GameEntry::SystemNames()[4], "Game.MoveSystem");
     EXPECT_EQ(GameEntry::SystemNames().back(), "Game.HostageSystem");
+}
+
+TEST_F(StartupTest, OnStartStacksBothUICamerasAndOpensStartupWithTheEntry) {
+    engine::SceneObject* mainObject = engine::SceneObject::Create("Main Camera");
+    mainObject->tag = "MainCamera";
+    auto* main = mainObject->AddComponent<engine::Camera>();
+    auto& facade = engine::Facade::Instance();
+    PlayerDataConfig::SetAssetText(playerData);
+    facade.RegisterProxy(std::make_unique<PersistentDataProxy>("0123456789abcdef", true));
+    facade.RegisterProxy(std::make_unique<GlobalDataProxy>());
+    entry->OnStart();
+    Frame();
+    ASSERT_NE(entry->UICamera3D, nullptr);
+    EXPECT_EQ(entry->UICamera3D->sceneObject()->name, "UICamera3D");
+    EXPECT_EQ(entry->UICamera3D->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(entry->UICamera3D->cullingMask, engine::Layers::GetMask({"UICamera3D"}));
+    EXPECT_EQ(entry->UICamera3D->depth, 1);
+    EXPECT_EQ(main->cameraStack(),
+              (std::vector<engine::Camera*>{ui()->UICamera(), entry->UICamera3D}));
+    EXPECT_EQ(ui()->UICamera()->renderType, engine::CameraRenderType::Overlay);
+    auto* m = dynamic_cast<StartupMediator*>(facade.RetrieveMediator(StartupMediator::NAME));
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(entryObject->transform().Find("Cover")->sceneObject()->activeSelf());
 }
