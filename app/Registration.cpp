@@ -9,6 +9,7 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -23,6 +24,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
