@@ -1,5 +1,11 @@
 #include "app/Registration.h"
 
+#include "engine/anim/AnimRegistration.h"
+#include "engine/camera/CameraComponentTypes.h"
+#include "engine/input/InputRegistration.h"
+#include "engine/nav/NavRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
@@ -11,6 +17,12 @@
 namespace app {
 
 void RegisterAll() {
+    engine::CameraComponentTypes::RegisterAll();
+    engine::UIComponentTypes::RegisterAll();
+    engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterInputComponents();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();

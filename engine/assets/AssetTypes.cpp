@@ -95,6 +95,7 @@ std::vector<AssetTypes::Entry>& AssetTypes::Entries() {
                          auto s = std::make_unique<Sprite>();
                          s->size = {JsonUtil::Read<float>(*j, "width"),
                                     JsonUtil::Read<float>(*j, "height")};
+                         s->MakeOwnTexture();
                          out = std::move(s);
                          return out;
                      }});

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 
 #include <memory>
 #include <string>
@@ -18,10 +19,18 @@ public:
     // Null when the atlas holds no sprite of that name.
     Sprite* GetSprite(const std::string& spriteName) const;
     std::vector<Sprite*> GetSprites() const;
+    // Sprites are packed in rows from the lower-left corner of the atlas texture, in the order
+    // added; the texture grows to hold them.
     Sprite* AddSprite(const std::string& spriteName, glm::vec2 size);
+    Texture2D* texture() const { return atlasTexture.get(); }
+
+    static constexpr float PackWidth = 2048;  // pixels per row of the stand-in texture
 
 private:
     std::vector<std::unique_ptr<Sprite>> sprites;
+    std::unique_ptr<Texture2D> atlasTexture;
+    glm::vec2 pen{0.0f};
+    float rowHeight = 0;
 };
 
 }  // namespace engine

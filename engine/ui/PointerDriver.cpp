@@ -1,0 +1,129 @@
+#include "engine/ui/PointerDriver.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGeometry.h"
+
+#include <deque>
+
+namespace engine {
+namespace {
+
+bool NameMatches(const std::string& name, const std::string& wanted) {
+    return name == wanted || name == wanted + "(Clone)";
+}
+
+Transform* FindBelow(Transform& from, const std::string& rest) {
+    if (rest.empty()) return &from;
+    const size_t slash = rest.find('/');
+    const std::string seg = rest.substr(0, slash);
+    const std::string tail = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    for (Transform* c : from.Children())
+        if (NameMatches(c->name(), seg) && c->sceneObject()->activeInHierarchy())
+            if (Transform* t = FindBelow(*c, tail)) return t;
+    return nullptr;
+}
+
+EventSystem* System() {
+    EventSystem* es = EventSystem::current();
+    if (!es) Log::Warning("PointerDriver: no event system in the scene");
+    return es;
+}
+
+}  // namespace
+
+SceneObject* PointerDriver::Find(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+    // Breadth first, so the shallowest match wins.
+    std::deque<Transform*> queue;
+    for (Scene* s : SceneWorld::Get().Scenes())
+        for (SceneObject* root : s->roots)
+            if (root->activeInHierarchy()) queue.push_back(&root->transform());
+    while (!queue.empty()) {
+        Transform* t = queue.front();
+        queue.pop_front();
+        if (NameMatches(t->name(), first))
+            if (Transform* hit = FindBelow(*t, rest)) return hit->sceneObject();
+        for (Transform* c : t->Children())
+            if (c->sceneObject()->activeInHierarchy()) queue.push_back(c);
+    }
+    return nullptr;
+}
+
+std::optional<glm::vec2> PointerDriver::ScreenPositionOf(const std::string& path) {
+    SceneObject* o = Find(path);
+    if (!o) return std::nullopt;
+    Canvas::ForceUpdateCanvases();
+    RectTransform* rt = o->GetComponent<RectTransform>();
+    if (!rt) return std::nullopt;
+    return UIGeometry::ScreenCenterOf(*rt);
+}
+
+PressResult PointerDriver::PressAt(const glm::vec2& screen, int pointerId) {
+    PressResult r;
+    r.screenPosition = screen;
+    EventSystem* es = System();
+    if (!es) return r;
+    Handle<EventSystem> keep(es);
+    if (SceneObject* top = es->RaycastTop(screen)) r.hitName = top->name;
+    es->PointerDown(pointerId, screen);
+    if (keep) es->PointerUp(pointerId, screen);
+    return r;
+}
+
+PressResult PointerDriver::Press(const std::string& path, int pointerId) {
+    PressResult r;
+    SceneObject* target = Find(path);
+    if (!target) {
+        Log::Warning("PointerDriver::Press: no active element {}", path);
+        return r;
+    }
+    r.found = true;
+    std::optional<glm::vec2> at = ScreenPositionOf(path);
+    if (!at) {
+        Log::Warning("PointerDriver::Press: {} has no rectangle", path);
+        return r;
+    }
+    if (Canvas* c = target->GetComponentInParent<Canvas>();
+        !c || !c->rootCanvas()->GetComponent<GraphicRaycaster>())
+        Log::Warning("PointerDriver::Press: the canvas of {} has no raycaster", path);
+    Handle<SceneObject> wanted(EventSystem::GetEventHandler(target, PointerEventKind::Click));
+    PressResult pressed = PressAt(*at, pointerId);
+    pressed.found = true;
+    EventSystem* es = EventSystem::current();
+    const PointerEventData* e = es ? es->Pointer(pointerId) : nullptr;
+    pressed.delivered = wanted && e && e->pointerClick == wanted;
+    return pressed;
+}
+
+void PointerDriver::DragAt(const glm::vec2& from, const glm::vec2& delta, int steps,
+                           int pointerId) {
+    EventSystem* es = System();
+    if (!es) return;
+    Handle<EventSystem> keep(es);
+    steps = std::max(steps, 1);
+    es->PointerDown(pointerId, from);
+    for (int i = 1; i <= steps && keep; ++i)
+        es->PointerMove(pointerId, from + delta * (static_cast<float>(i) / steps));
+    if (keep) es->PointerUp(pointerId, from + delta);
+}
+
+bool PointerDriver::Drag(const std::string& path, const glm::vec2& delta, int steps,
+                         int pointerId) {
+    std::optional<glm::vec2> at = ScreenPositionOf(path);
+    if (!at) {
+        Log::Warning("PointerDriver::Drag: no active element {}", path);
+        return false;
+    }
+    DragAt(*at, delta, steps, pointerId);
+    return true;
+}
+
+}  // namespace engine
