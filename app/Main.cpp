@@ -1,5 +1,6 @@
 #include "app/RunOptions.h"
 #include "app/Runner.h"
+#include "engine/android/AndroidSide.h"
 #include "engine/core/Clock.h"
 
 #include <CLI/CLI.hpp>
@@ -47,7 +48,20 @@ int main(int argc, char** argv) {
                  "Unlock every function at start (with --dev)");
     cli.add_flag("--develop-testing", options.developTesting, "Enter the developer test level");
     cli.add_flag("--debug-window", options.debugWindow, "Open the developer overlay");
+    cli.add_option("--platform-sim", options.platformSim,
+                   "JSON file: how the simulated Android side answers (purchases, prices, ads)")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
+
+    if (!options.platformSim.empty()) {
+        engine::AndroidSimConfig sim;
+        std::string error;
+        if (!engine::AndroidSimConfig::LoadFile(options.platformSim, sim, error)) {
+            std::fprintf(stderr, "--platform-sim: %s\n", error.c_str());
+            return 2;
+        }
+        engine::AndroidSide::Get().Configure(sim);
+    }
 
     if (!clock.empty()) {
         engine::DateTime dt;

@@ -28,6 +28,13 @@
 namespace game {
 
 class GlobalDataProxy;
+}  // namespace game
+
+namespace engine {
+class Asset;
+}
+
+namespace game {
 
 // One table text of the bundle "assets_main_tables", named by its asset name.
 struct TableText {
@@ -45,12 +52,16 @@ public:
     static constexpr const char* NAME = "DataTableProxy";
 
     explicit DataTableProxy(std::vector<TableText> assets);
+    // The loaded assets of the table bundle: each text asset under its asset name; other
+    // assets are skipped.
+    explicit DataTableProxy(const std::vector<engine::Asset*>& assets);
     ~DataTableProxy() override;
 
     void OnRegister() override;
     void OnRemove() override;
 
-    // The whole parsed table, or null ("No exist: " or the parse error logged).
+    // The whole parsed table; null for a table not in the bundle ("No exist: " logged), an empty
+    // table for one that does not parse (the error logged, and again at the next request).
     template <Record T>
     const DataTable<T>* GetTable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<DataTable<T>>(kept, dtName);
@@ -60,12 +71,14 @@ public:
         std::string error;
         if (!TableReader::ParseTable(*text, *table, error)) {
             ReportBroken(dtName, error);
-            return nullptr;
+            static const DataTable<T> empty;
+            return &empty;
         }
         return static_cast<const DataTable<T>*>(Keep(dtName, std::move(table)));
     }
 
-    // A two-level table (outer id -> rows), both levels in text order.
+    // A two-level table (outer id -> rows), both levels in text order; null when missing or
+    // broken (logged).
     template <Record T>
     const GroupedTable<T>* GetGroupedTable(const std::string& dtName) {
         return GetGroupedTableMutable<T>(dtName);

@@ -20,6 +20,30 @@ std::function<void()>& StartupServices::InitializeGuidance() {
     return hook;
 }
 
+namespace {
+
+std::map<std::string, std::function<void()>>& Systems() {
+    static std::map<std::string, std::function<void()>> systems;
+    return systems;
+}
+
+}  // namespace
+
+void StartupServices::RegisterSystem(const std::string& fullClassName,
+                                     std::function<void()> initialize) {
+    Systems()[fullClassName] = std::move(initialize);
+}
+
+bool StartupServices::InitializeSystem(const std::string& fullClassName) {
+    auto it = Systems().find(fullClassName);
+    if (it == Systems().end() || !it->second) {
+        engine::Log::Error("Cannot find class type: {}", fullClassName);
+        return false;
+    }
+    it->second();
+    return true;
+}
+
 void StartupServices::StartPlatform(const std::string& sdkEnv) {
     if (auto& hook = PlatformStartUp()) {
         hook(sdkEnv);

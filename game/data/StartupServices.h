@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,12 @@ public:
     TrackRichEvent();
     // GuidanceManager::Initialize.
     static std::function<void()>& InitializeGuidance();
+
+    // Entity systems are process-wide services, so they are initialised by full class name
+    // ("Game.MoveSystem") rather than made; the room of each system registers its initialiser.
+    static void RegisterSystem(const std::string& fullClassName, std::function<void()> initialize);
+    // False (logged) when no room registered that system.
+    static bool InitializeSystem(const std::string& fullClassName);
 
     // Calls the hook when one is set; logs the gap otherwise.
     static void StartPlatform(const std::string& sdkEnv);

@@ -1,11 +1,30 @@
 #include "game/battle/combat/CombatRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/battle/combat/AutoDestroySystem.h"
+#include "game/battle/combat/CreateScreenPointerSystem.h"
 #include "game/battle/combat/CrystalProxy.h"
+#include "game/battle/combat/DamageCheckSystem.h"
+#include "game/battle/combat/GetCreatePointerTargetsSystem.h"
+#include "game/battle/combat/HaloSystem.h"
+#include "game/battle/combat/HostageSystem.h"
+#include "game/battle/combat/LockEntitySystem.h"
+#include "game/battle/combat/LookAtSystem.h"
+#include "game/battle/combat/MeleeAttackSystem.h"
+#include "game/battle/combat/MoveControllerSystem.h"
+#include "game/battle/combat/MoveSystem.h"
+#include "game/battle/combat/OccupyPointSystem.h"
 #include "game/battle/combat/OccupyProxy.h"
+#include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
+#include "game/battle/combat/PursuitSystem.h"
+#include "game/battle/combat/RangeAttackSystem.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
 #include "game/battle/combat/TaskProxy.h"
+#include "game/battle/combat/TaskSystem.h"
+#include "game/battle/combat/WhirlwindSystem.h"
+#include "game/battle/combat/ZombieCrazeSystem.h"
+#include "game/data/StartupServices.h"
 
 namespace game {
 
@@ -17,6 +36,35 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<engine::Proxy, PointerDataProxy>("Game.PointerDataProxy");
     ClassRegistry::Register<engine::Command, SwitchWeaponInLevelCommand>(
         "Game.SwitchWeaponInLevelCommand");
+    StartupServices::RegisterSystem("Game.MoveControllerSystem",
+                                    [] { MoveControllerSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.LockEntitySystem",
+                                    [] { LockEntitySystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.LookAtSystem", [] { LookAtSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.PathFindingSystem",
+                                    [] { PathFindingSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.MoveSystem", [] { MoveSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.MeleeAttackSystem",
+                                    [] { MeleeAttackSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.RangeAttackSystem",
+                                    [] { RangeAttackSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.AutoDestroySystem",
+                                    [] { AutoDestroySystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.DamageCheckSystem",
+                                    [] { DamageCheckSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.OccupyPointSystem",
+                                    [] { OccupyPointSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.TaskSystem", [] { TaskSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.PursuitSystem", [] { PursuitSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.WhirlwindSystem", [] { WhirlwindSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.GetCreatePointerTargetsSystem",
+                                    [] { GetCreatePointerTargetsSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.CreateScreenPointerSystem",
+                                    [] { CreateScreenPointerSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.HaloSystem", [] { HaloSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
+                                    [] { ZombieCrazeSystem::Initialize(); });
+    StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
 }
 
 }  // namespace game

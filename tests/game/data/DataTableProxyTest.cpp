@@ -90,6 +90,11 @@ TEST_F(DataTableProxyTest, MissingAndBrokenTablesAreLoggedAndFindNothing) {
     EXPECT_EQ(tables.GetVO<ItemConfigData>(Tables::Item, 20), nullptr);
     EXPECT_EQ(tables.GetVO<ItemConfigData>(Tables::Item, 20), nullptr);
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Item_C Error!!!\n"), 2);
+    const DataTable<ItemConfigData>* broken = tables.GetTable<ItemConfigData>(Tables::Item);
+    ASSERT_NE(broken, nullptr);  // a new empty table, not kept
+    EXPECT_TRUE(broken->empty());
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Item_C Error!!!\n"), 3);
+    EXPECT_EQ(tables.GetTable<LanguageData>(Tables::Language), nullptr);
 }
 
 TEST_F(DataTableProxyTest, TablesAreParsedOnceAndRowsAreShared) {
