@@ -9,10 +9,12 @@
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "framework/app/AppUIRegistration.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -29,6 +31,8 @@ void RegisterAll() {
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
     game::RegisterKitComponents();
+    game::AppUIRegistration::RegisterAll();
+    game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
