@@ -1,3 +1,5 @@
+#include "engine/anim/AnimRegistration.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "framework/app/Entity.h"
 #include "framework/app/EntityManager.h"
@@ -9,7 +11,14 @@ using namespace game;
 namespace {
 
 const std::map<std::string, std::string> kFiles = {
-    {"Assets/Main/Role/Hero.prefab", R"({"name": "Hero", "children": [{"name": "Model"}]})"},
+    {"Assets/Main/Role/Hero.prefab",
+     R"({"name": "Hero", "children": [{"name": "Model", "components": [
+         {"type": "Animator", "fields": {"controller": "Assets/Main/Anim/Hero.controller"}}]}]})"},
+    {"Assets/Main/Anim/Hero.controller",
+     R"({"parameters": [{"name": "death", "type": "Bool"}], "defaultState": "Idle",
+         "states": [{"name": "Idle", "loop": true}, {"name": "Die"}],
+         "transitions": [{"from": "Any", "to": "Die",
+                          "conditions": [{"parameter": "death", "mode": "If"}]}]})"},
     {"Assets/Main/Role/Zombie.prefab", R"({"name": "Zombie"})"},
 };
 
@@ -17,6 +26,7 @@ class EntityTemplateTest : public testsupport::ResourceFixture {
 protected:
     void SetUp() override {
         ResourceFixture::SetUp();
+        engine::RegisterAnimComponents();
         Start(kFiles);
     }
 };
@@ -43,6 +53,12 @@ TEST_F(EntityTemplateTest, ACopyArrivesLaterWithTheCachedPoseAndIsBound) {
     Entity* found = nullptr;
     EXPECT_TRUE(EntityManager::Instance()->TryGetEntity(hero->sceneObject(), found));
     EXPECT_EQ(found, hero);
+    // The model's animator found its controller in the loaded bundles.
+    ASSERT_NE(hero->animator(), nullptr);
+    EXPECT_TRUE(hero->animator()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    hero->animator()->SetBool("death", true);
+    Frame();
+    EXPECT_TRUE(hero->animator()->GetCurrentAnimatorStateInfo(0).IsName("Die"));
 
     // Destroying hands the copy back to its template's pool.
     engine::SceneObject* copy = hero->sceneObject();
@@ -68,9 +84,7 @@ TEST_F(EntityTemplateTest, LateCopyNeverBindsOntoTheEntityThatReusedThePooledObj
 
     next->LoadSceneObject("Assets/Main/Role/Missing.prefab", nullptr,
                           [&](Entity*, const std::any&) { ++calls; });
-    FramesUntil([] {
-        return engine::Log::Contains(engine::LogLevel::Error, "Load Error");
-    });
+    FramesUntil([] { return engine::Log::Contains(engine::LogLevel::Error, "Load Error"); });
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
                                       "Load Error: Assets/Main/Role/Missing.prefab"));
     EXPECT_EQ(calls, 0);
