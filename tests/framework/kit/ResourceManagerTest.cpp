@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kFiles = {
                                      "atlas_battle": {"folders": ["Assets/Main/SpriteAtlas"]}}})"},
     {"Assets/Main/Heroes/Hero.prefab", R"({"name": "Hero", "children": [{"name": "Gun"}]})"},
     {"Assets/Main/Heroes/Broken.prefab", R"({"name": "Broken", "colour": "red"})"},
+    {"Assets/Main/Heroes/Torn.prefab", R"({"name": "Torn", "children": [)"},
     {"Assets/Main/Texts/A.json", R"({"a": 1})"},
     {"Assets/Main/Texts/B.json", R"({"b": 2})"},
     {"Assets/Main/SpriteAtlas/Battle.spriteatlas", R"({"sprites": {"gold": [32, 32]}})"},
@@ -204,9 +205,11 @@ TEST_F(ResourceTest, FailuresAreLoggedCalledBackWithNullAndStartAfresh) {
     const Case cases[] = {
         {"template not in the index", "Assets/Main/Heroes/Missing.prefab",
          "Cannot find asset path: Assets/Main/Heroes/Missing.prefab"},
-        {"corrupt template", "Assets/Main/Heroes/Broken.prefab",
+        {"template with an unknown key", "Assets/Main/Heroes/Broken.prefab",
          "There is no asset with name \"Assets/Main/Heroes/Broken.prefab\" and type Template in "
          "\"heroes\""},
+        {"template that is not JSON", "Assets/Main/Heroes/Torn.prefab",
+         "Assets/Main/Heroes/Torn.prefab: not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
