@@ -1,10 +1,18 @@
 #include "app/Registration.h"
 
+#include "engine/anim/AnimRegistration.h"
+#include "app/GameLauncher.h"
+#include "app/RunnerEntry.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
+#include "engine/input/InputRegistration.h"
+#include "engine/nav/NavRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -13,25 +21,33 @@
 namespace app {
 
 void RegisterAll() {
+    engine::RegisterAudioTypes();
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
+    engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterInputComponents();
+    game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
+    // Last, so the runner's traced entry is what the first scene's "GameEntry" makes.
+    RunnerEntry::RegisterComponentTypes();
 }
 
 void StartGame(const RunOptions& options) {
-    (void)options;
+    GameLauncher::Get().Launch(options);
 }
 
 bool RunShouldStop() {
-    return false;
+    return GameLauncher::Get().ShouldStop();
 }
 
 int RunExitCode() {
-    return 0;
+    return GameLauncher::Get().ExitCode();
 }
 
 engine::Json GameSummary() {

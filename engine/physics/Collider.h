@@ -27,9 +27,10 @@ public:
 
     // Makes the Bullet shape for the object's world scale.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const glm::vec3& scale) const = 0;
-    // The shape's own fields, so a change made by game code rebuilds it before the next query.
+    // The shape's own fields, compared with what was built.
     virtual glm::vec4 ShapeSize() const = 0;
-    // Rebuilds at once (also happens by itself before the next query or step).
+    // Fields set right after adding count at once; later changes count from the next physics
+    // step, or at once after Refresh (queries compare poses and layers only, to stay cheap).
     void Refresh();
 
     void OnEnable() override;

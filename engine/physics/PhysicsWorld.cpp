@@ -54,21 +54,16 @@ struct LayerRayCallback : btCollisionWorld::ClosestRayResultCallback {
     Collider* hitCollider = nullptr;
 };
 
-bool PhysicsWorld::PoseWatch::Changed(const Transform* from, const Transform* stop) const {
-    size_t i = 0;
-    for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
-        if (i >= chain.size()) return true;
-        const Link& l = chain[i];
-        if (l.t != t || l.p != t->localPosition || l.r != t->localRotation || l.s != t->localScale)
-            return true;
-    }
-    return i != chain.size();
-}
-
 void PhysicsWorld::PoseWatch::Capture(const Transform* from, const Transform* stop) {
-    chain.clear();
-    for (const Transform* t = from; t && t != stop; t = t->parent())
-        chain.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    depth = 0;
+    far.clear();
+    for (const Transform* t = from; t && t != stop; t = t->parent(), ++depth) {
+        const Link l{t, t->localPosition, t->localRotation, t->localScale};
+        if (depth < Inline)
+            near[depth] = l;
+        else
+            far.push_back(l);
+    }
 }
 
 void PhysicsWorld::ColliderEntry::TakeFields() {
@@ -149,6 +144,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     if (colliders.count(collider)) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
+    entry->owner = collider->sceneObject();
     entry->TakeFields();
     ColliderEntry& e = *entry;
     colliders.emplace(collider, std::move(entry));
@@ -210,10 +206,11 @@ void PhysicsWorld::DropStandalone(ColliderEntry& e) {
     e.shape.reset();
 }
 
-void PhysicsWorld::SyncStandalone(ColliderEntry& e) {
-    const SceneObject* o = e.collider->sceneObject();
+void PhysicsWorld::SyncStandalone(ColliderEntry& e, bool fields) {
+    const SceneObject* o = e.owner;
     const Transform& t = o->transform();
-    const bool reshaped = e.size != e.collider->ShapeSize() || e.center != e.collider->center;
+    const bool reshaped = (fields || e.fresh) &&
+                          (e.size != e.collider->ShapeSize() || e.center != e.collider->center);
     const bool moved = reshaped || e.watch.Changed(&t, nullptr);
     if (!moved && e.layer == o->layer()) return;
     if (moved) {
@@ -242,6 +239,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     if (bodies.count(rb)) return;
     auto entry = std::make_unique<BodyEntry>();
     entry->rb = rb;
+    entry->owner = rb->sceneObject();
     BodyEntry& b = *entry;
     b.TakeFields();
     bodies.emplace(rb, std::move(entry));
@@ -353,16 +351,16 @@ void PhysicsWorld::DropBody(BodyEntry& b) {
     for (ColliderEntry* e : b.colliders) e->shape.reset();
 }
 
-void PhysicsWorld::SyncBody(BodyEntry& b) {
-    const Transform& bt = b.rb->sceneObject()->transform();
-    bool rebuild = false;
+void PhysicsWorld::SyncBody(BodyEntry& b, bool fields) {
+    const Transform& bt = b.owner->transform();
+    bool rebuild = (fields || b.fresh) && b.FieldsChanged();
     for (ColliderEntry* e : b.colliders) {
-        const SceneObject* o = e->collider->sceneObject();
-        if (e->layer != o->layer() || e->FieldsChanged() ||
-            (&o->transform() != &bt && e->watch.Changed(&o->transform(), &bt)))
+        const SceneObject* o = e->owner;
+        if (e->layer != o->layer() ||
+            (&o->transform() != &bt && e->watch.Changed(&o->transform(), &bt)) ||
+            ((fields || e->fresh) && e->FieldsChanged()))
             rebuild = true;
     }
-    if (b.FieldsChanged()) rebuild = true;
     const bool moved = b.watch.Changed(&bt, nullptr);
     if (moved && bt.lossyScale() != b.scale) rebuild = true;
     if (rebuild) {
@@ -382,18 +380,24 @@ void PhysicsWorld::SyncBody(BodyEntry& b) {
 
 // --- frame work ------------------------------------------------------------------------------
 
-void PhysicsWorld::Sync() {
+void PhysicsWorld::Sync(bool fields) {
     // A trigger switch moves a collider in or out of its body.
     flipped.clear();
     for (ColliderEntry* e : colliderList)
-        if (e->trigger != e->collider->isTrigger) flipped.push_back(e->collider);
+        if ((fields || e->fresh) && e->trigger != e->collider->isTrigger)
+            flipped.push_back(e->collider);
     for (Collider* c : flipped) {
+        const bool wasFresh = colliders.at(c)->fresh;
         RemoveCollider(c);
         AddCollider(c);
+        colliders.at(c)->fresh = wasFresh;
     }
-    for (BodyEntry* b : bodyList) SyncBody(*b);
+    for (BodyEntry* b : bodyList) SyncBody(*b, fields);
     for (ColliderEntry* e : colliderList)
-        if (e->object) SyncStandalone(*e);
+        if (e->object) SyncStandalone(*e, fields);
+    if (!fields) return;
+    for (BodyEntry* b : bodyList) b->fresh = false;
+    for (ColliderEntry* e : colliderList) e->fresh = false;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -424,7 +428,8 @@ Collider* PhysicsWorld::ResolveHit(const btCollisionObject* object, int childInd
 bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask,
                             RaycastHit* hit) {
     if (start == end || layerMask == 0) return false;
-    Sync();
+    // Poses only: shape fields changed by game code count from the next step (or Refresh).
+    Sync(false);
     const btVector3 from = ToBt(start), to = ToBt(end);
     LayerRayCallback cb(*this, from, to, layerMask);
     world->rayTest(from, to, cb);
@@ -461,7 +466,7 @@ Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {
 PhysicsWorld::BodyEntry* PhysicsWorld::SyncedBody(const Rigidbody* rb) {
     auto it = bodies.find(rb);
     if (it == bodies.end()) return nullptr;
-    SyncBody(*it->second);  // fields set since the last step (mass, kinematic) count now
+    SyncBody(*it->second, true);  // fields set since the last step (mass, kinematic) count now
     return it->second->body ? it->second.get() : nullptr;
 }
 

@@ -23,6 +23,7 @@ class btDiscreteDynamicsWorld;
 namespace engine {
 
 class Collider;
+class SceneObject;
 class Transform;
 struct RaycastHit;
 
@@ -39,7 +40,10 @@ public:
     void RemoveBody(const Rigidbody* body);
 
     bool Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask, RaycastHit* hit);
-    void Sync();
+    // Pushes moved poses and changed layers. Shape and body fields are read for colliders and
+    // bodies added since the last step, and for all with `fields` (every step, and the calls
+    // that read a body or a collider).
+    void Sync(bool fields = true);
     void Step(float dt);
 
     Bounds ColliderBounds(const Collider* collider);
@@ -63,13 +67,30 @@ private:
     };
     // What was pushed for a transform chain, from the object up to (not including) `stop`.
     struct PoseWatch {
-        std::vector<Link> chain;
-        bool Changed(const Transform* from, const Transform* stop) const;
+        // Most objects sit one or two levels deep: those links live inline.
+        static constexpr int Inline = 3;
+        Link near[Inline];
+        int depth = 0;
+        std::vector<Link> far;  // links beyond the inline ones
+        bool Changed(const Transform* from, const Transform* stop) const {
+            int i = 0;
+            for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
+                if (i >= depth) return true;
+                const Link& l = i < Inline ? near[i] : far[i - Inline];
+                if (l.t != t || l.p != t->localPosition || l.r != t->localRotation ||
+                    l.s != t->localScale)
+                    return true;
+            }
+            return i != depth;
+        }
         void Capture(const Transform* from, const Transform* stop);
     };
     struct BodyEntry;
     struct ColliderEntry {
         Collider* collider = nullptr;
+        const SceneObject* owner = nullptr;  // the collider's object, read on every query
+        // Added since the last step: its fields are still being set by its creator.
+        bool fresh = true;
         std::unique_ptr<btCollisionShape> shape;
         glm::vec3 shapeScale{1.0f};
         std::unique_ptr<btCollisionObject> object;  // null while part of a body
@@ -85,6 +106,8 @@ private:
     };
     struct BodyEntry {
         Rigidbody* rb = nullptr;
+        const SceneObject* owner = nullptr;
+        bool fresh = true;
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btCollisionShape> empty;
         std::unique_ptr<btRigidBody> body;
@@ -100,10 +123,10 @@ private:
     PhysicsWorld();
     void MakeStandalone(ColliderEntry& e);
     void DropStandalone(ColliderEntry& e);
-    void SyncStandalone(ColliderEntry& e);
+    void SyncStandalone(ColliderEntry& e, bool fields);
     void BuildBody(BodyEntry& b);
     void DropBody(BodyEntry& b);
-    void SyncBody(BodyEntry& b);
+    void SyncBody(BodyEntry& b, bool fields);
     void Unlist(ColliderEntry* e);
     void Unlist(BodyEntry* b);
     BodyEntry* SyncedBody(const Rigidbody* rb);

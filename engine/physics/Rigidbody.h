@@ -24,7 +24,7 @@ public:
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    // Rebuilds at once; a changed field is also picked up before the next query or step.
+    // Rebuilds at once; changed fields are also picked up by the next step or velocity call.
     void Refresh();
 
     void OnEnable() override;

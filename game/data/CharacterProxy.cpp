@@ -61,9 +61,7 @@ void CharacterProxy::LoadPlayerData() {
     if (saveProxy && saveProxy->ExistFile(PersistentKey))
         saved = saveProxy->ReadFile<PlayerDataVO>(PersistentKey);
     if (saved) {
-        auto vo = std::make_unique<PlayerDataVO>(std::move(*saved));
-        playerVO = vo.get();
-        SetCharacterVO(std::move(vo));
+        playerVO = SetCharacterVO(std::make_unique<PlayerDataVO>(std::move(*saved)));
         UpdatePlayerDataVOWithTime();
         OnDailyTaskCurrScoreChange(DailyTaskType::DailySignIn);
         InitFuncUnlockState();
@@ -93,8 +91,7 @@ void CharacterProxy::InitPlayerData() {
     vo->uid = engine::Guid::NewGuid();
     vo->lastStaminaRecoverTimestamp = Now();
     vo->dropRandomNum = engine::Random::Range(0, 99);
-    playerVO = vo.get();
-    SetCharacterVO(std::move(vo));
+    playerVO = SetCharacterVO(std::move(vo));
     InitSignInDataVo();
 }
 
@@ -259,20 +256,19 @@ int CharacterProxy::PlayerOccData() const {
     return playerVO ? playerVO->playerOccScore : 0;
 }
 
-void CharacterProxy::SetCharacterVO(std::unique_ptr<PlayerDataVO> vo) {
-    if (!vo) return;
+PlayerDataVO* CharacterProxy::SetCharacterVO(std::unique_ptr<PlayerDataVO> vo) {
+    if (!vo) return nullptr;
     const std::string key = vo->Key();
     auto it = m_Characters.find(key);
-    if (it != m_Characters.end()) {
-        if (it->second->name == vo->name) {
-            engine::Log::Error("Duplicate vo: {}", key);
-            return;
-        }
-        if (playerVO == it->second.get()) playerVO = vo.get();
-        it->second = std::move(vo);
-        return;
+    if (it == m_Characters.end())
+        return m_Characters.emplace(key, std::move(vo)).first->second.get();
+    if (it->second->name == vo->name) {
+        engine::Log::Error("Duplicate vo: {}", key);
+        return it->second.get();
     }
-    m_Characters.emplace(key, std::move(vo));
+    if (playerVO == it->second.get()) playerVO = vo.get();
+    it->second = std::move(vo);
+    return it->second.get();
 }
 
 PlayerDataVO* CharacterProxy::GetCharacterVO(const std::string& key) const {

@@ -83,7 +83,8 @@ public:
     int DorpRandomNum() const;
     int PlayerOccData() const;
 
-    void SetCharacterVO(std::unique_ptr<PlayerDataVO> vo);
+    // The profile kept under the key afterwards (the old one when `vo` is refused).
+    PlayerDataVO* SetCharacterVO(std::unique_ptr<PlayerDataVO> vo);
     PlayerDataVO* GetCharacterVO(const std::string& key) const;
     bool RemoveCharacterVO(const std::string& key, std::unique_ptr<PlayerDataVO>& vo);
     std::string GetName(const std::string& uid) const;

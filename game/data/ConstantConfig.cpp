@@ -1,6 +1,9 @@
 #include "game/data/ConstantConfig.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/data/TableReader.h"
 
 namespace game {
@@ -9,6 +12,11 @@ namespace {
 
 std::string& AssetText() {
     static std::string text;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Runtime::Get().AddResetListener([] { AssetText().clear(); });
+    }
     return text;
 }
 
@@ -26,8 +34,10 @@ std::optional<ConstantConfig> ConstantConfig::FromText(const std::string& text) 
 }
 
 std::optional<ConstantConfig> ConstantConfig::Load() {
-    if (AssetText().empty()) return std::nullopt;
-    return FromText(AssetText());
+    if (!AssetText().empty()) return FromText(AssetText());
+    auto* asset = engine::Resources::Load<engine::TextAsset>(AssetName);
+    if (!asset) return std::nullopt;
+    return FromText(asset->text);
 }
 
 void ConstantConfig::SetAssetText(const std::string& text) {

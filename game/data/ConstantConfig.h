@@ -18,9 +18,11 @@ struct ConstantConfig {
 
     // Null (logged) when the text is not the asset's JSON.
     static std::optional<ConstantConfig> FromText(const std::string& text);
-    // Loads the asset from the built-in resources; null when it is missing or broken.
+    // The asset from the built-in resources (or the text handed in); null when it is missing
+    // or broken.
     static std::optional<ConstantConfig> Load();
-    // Tests and tools hand the asset's text in; an empty text forgets it.
+    // Tests and tools hand the asset's text in, in place of the packed one; an empty text (or
+    // the runtime's reset) forgets it.
     static void SetAssetText(const std::string& text);
 };
 

@@ -1,5 +1,6 @@
 #include "game/data/DataTableProxy.h"
 
+#include "engine/assets/TextAsset.h"
 #include "engine/mvc/Facade.h"
 #include "game/data/GameConsts.h"
 #include "game/data/GlobalDataProxy.h"
@@ -29,6 +30,15 @@ DataTableProxy::DataTableProxy(std::vector<TableText> assets) : engine::Proxy(NA
         texts.emplace(std::move(asset.name), std::move(asset.text));
     }
 }
+
+DataTableProxy::DataTableProxy(const std::vector<engine::Asset*>& assets)
+    : DataTableProxy([&] {
+          std::vector<TableText> texts;
+          for (engine::Asset* asset : assets)
+              if (auto* text = dynamic_cast<engine::TextAsset*>(asset))
+                  texts.push_back({text->name, text->text});
+          return texts;
+      }()) {}
 
 DataTableProxy::~DataTableProxy() = default;
 
@@ -74,6 +84,15 @@ void DataTableProxy::ReportBroken(const std::string& dtName, const std::string& 
 
 void DataTableProxy::WrongRecordClass(const std::string& dtName) const {
     engine::Log::Error("DataTableProxy: {} was read before with another record class", dtName);
+}
+
+bool DataTableProxy::IsTwoLevel(const std::string& dtName) {
+    for (const char* name :
+         {Tables::Chapter, Tables::WeaponAttribute, Tables::WeaponStarAttribute,
+          Tables::WeaponConsume, Tables::WeaponStarLevelCost, Tables::TalentAttribute,
+          Tables::TalentConsume, Tables::Difficulty, Tables::ZombieCarzy})
+        if (dtName == name) return true;
+    return false;
 }
 
 std::vector<std::string> DataTableProxy::TableNames() const {

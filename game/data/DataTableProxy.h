@@ -28,6 +28,13 @@
 namespace game {
 
 class GlobalDataProxy;
+}  // namespace game
+
+namespace engine {
+class Asset;
+}
+
+namespace game {
 
 // One table text of the bundle "assets_main_tables", named by its asset name.
 struct TableText {
@@ -45,27 +52,34 @@ public:
     static constexpr const char* NAME = "DataTableProxy";
 
     explicit DataTableProxy(std::vector<TableText> assets);
+    // The loaded assets of the table bundle: each text asset under its asset name; other
+    // assets are skipped.
+    explicit DataTableProxy(const std::vector<engine::Asset*>& assets);
     ~DataTableProxy() override;
 
     void OnRegister() override;
     void OnRemove() override;
 
-    // The whole parsed table, or null ("No exist: " or the parse error logged).
+    // The whole parsed table; null for a table not in the bundle ("No exist: " logged), an empty
+    // table for one that does not parse (the error logged, and again at the next request).
     template <Record T>
     const DataTable<T>* GetTable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<DataTable<T>>(kept, dtName);
+        if (IsTwoLevel(dtName)) return WrongLevels<DataTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<DataTable<T>>();
         std::string error;
         if (!TableReader::ParseTable(*text, *table, error)) {
             ReportBroken(dtName, error);
-            return nullptr;
+            static const DataTable<T> empty;
+            return &empty;
         }
         return static_cast<const DataTable<T>*>(Keep(dtName, std::move(table)));
     }
 
-    // A two-level table (outer id -> rows), both levels in text order.
+    // A two-level table (outer id -> rows), both levels in text order; null when missing or
+    // broken (logged).
     template <Record T>
     const GroupedTable<T>* GetGroupedTable(const std::string& dtName) {
         return GetGroupedTableMutable<T>(dtName);
@@ -140,12 +154,15 @@ public:
     void GetZombieCrazeData();
 
     bool HasTable(const std::string& dtName) const { return texts.count(dtName) != 0; }
+    // The nine tables of the game written as outer id -> inner id -> row.
+    static bool IsTwoLevel(const std::string& dtName);
     std::vector<std::string> TableNames() const;
 
 private:
     template <Record T>
     GroupedTable<T>* GetGroupedTableMutable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<GroupedTable<T>>(kept, dtName);
+        if (!IsTwoLevel(dtName)) return WrongLevels<GroupedTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<GroupedTable<T>>();
@@ -166,6 +183,11 @@ private:
     void Regroup(const std::string& dtName, Outer T::*outerField, int T::*sortKey,
                  std::map<int, std::vector<const T*>>& into);
 
+    template <typename Table>
+    Table* WrongLevels(const std::string& dtName) const {
+        engine::Log::Error("DataTableProxy: {} is read with the wrong number of levels", dtName);
+        return nullptr;
+    }
     DataTableBase* Kept(const std::string& dtName) const;
     DataTableBase* Keep(const std::string& dtName, std::unique_ptr<DataTableBase> table);
     const std::string* Text(const std::string& dtName) const;

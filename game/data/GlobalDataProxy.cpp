@@ -1,5 +1,6 @@
 #include "game/data/GlobalDataProxy.h"
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/mvc/Facade.h"
@@ -10,12 +11,6 @@
 namespace game {
 
 namespace {
-
-// The phone's screen until the engine's screen takes over (portrait 1080 x 2340).
-std::pair<int, int>& Screen() {
-    static std::pair<int, int> screen{1080, 2340};
-    return screen;
-}
 
 std::optional<std::vector<ItemData>> NonEmpty(const std::vector<ItemData>* list) {
     if (!list || list->empty()) return std::nullopt;
@@ -203,27 +198,18 @@ std::optional<std::pair<int, int>> GlobalDataProxy::ResolutionWithHeight(int scr
 }
 
 void GlobalDataProxy::ResetResolutionWithWidth(int width, int rate) {
-    auto [w, h] = Screen();
-    if (auto size = ResolutionWithWidth(w, h, width)) {
-        Screen() = *size;
+    if (auto size = ResolutionWithWidth(engine::Screen::width(), engine::Screen::height(), width)) {
+        engine::Screen::SetResolution(size->first, size->second);
         refreshRate = rate;
     }
 }
 
 void GlobalDataProxy::ResetResolutionWithHeight(int height, int rate) {
-    auto [w, h] = Screen();
-    if (auto size = ResolutionWithHeight(w, h, height)) {
-        Screen() = *size;
+    if (auto size =
+            ResolutionWithHeight(engine::Screen::width(), engine::Screen::height(), height)) {
+        engine::Screen::SetResolution(size->first, size->second);
         refreshRate = rate;
     }
-}
-
-void GlobalDataProxy::SetScreenSize(int width, int height) {
-    Screen() = {width, height};
-}
-
-std::pair<int, int> GlobalDataProxy::ScreenSize() {
-    return Screen();
 }
 
 }  // namespace game

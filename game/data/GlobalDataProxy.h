@@ -85,9 +85,7 @@ public:
                                                                    int screenHeight, int height);
     void ResetResolutionWithWidth(int width, int refreshRate);
     void ResetResolutionWithHeight(int height, int refreshRate);
-    // The screen the proxy works with, and the last resolution it set (0 x 0 for none).
-    static void SetScreenSize(int width, int height);
-    static std::pair<int, int> ScreenSize();
+    // Exclusive full screen at this rate since the last resolution change; 0 before any.
     int RefreshRate() const { return refreshRate; }
 
 private:

@@ -1,6 +1,7 @@
 #include "game/data/PersistentDataProxy.h"
 
 #include "engine/core/Clock.h"
+#include "engine/storage/AppPaths.h"
 #include "engine/storage/Preferences.h"
 
 #include <fcntl.h>
@@ -17,11 +18,6 @@ namespace game {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string& SharedPersistentPath() {
-    static std::string path = ".";
-    return path;
-}
 
 // Writes all bytes and forces them to the disk before the rename makes them the save.
 bool WriteDurably(const std::string& path, const AesEncrypt::Bytes& bytes, std::string& error) {
@@ -59,11 +55,12 @@ PersistentDataProxy::PersistentDataProxy(const std::string& key, bool useEncrypt
     : engine::Proxy(NAME), preferences(!useEncrypt), encrypter(key) {}
 
 const std::string& PersistentDataProxy::persistentDataPath() {
-    return SharedPersistentPath();
+    return engine::AppPaths::persistentDataPath();
 }
 
 void PersistentDataProxy::SetPersistentDataPath(const std::string& path) {
-    SharedPersistentPath() = path;
+    engine::AppPaths::Configure(engine::AppPaths::appDir(), path,
+                                engine::AppPaths::temporaryCachePath());
 }
 
 bool PersistentDataProxy::IsValidKey(const std::string& key) {

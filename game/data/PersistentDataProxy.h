@@ -51,7 +51,9 @@ public:
         T data{};
         std::string error;
         if (!TableReader::ReadRecord(*json, data, error)) {
-            engine::Log::Error("PersistentDataProxy::ReadFile: {} does not map: {}", key, error);
+            // The reader's message quotes the value; a save's contents stay out of the log.
+            engine::Log::Error("PersistentDataProxy::ReadFile: {} does not map onto its record",
+                               key);
             SetAside(key);
             return std::nullopt;
         }
@@ -60,8 +62,9 @@ public:
 
     static void DeleteFile(const std::string& key);
 
-    // The persistent data folder, shared by all stores.
+    // The app's persistent data folder (engine::AppPaths), shared by all stores.
     static const std::string& persistentDataPath();
+    // Moves the app's persistent folder (tests, tools); the other app folders stay.
     static void SetPersistentDataPath(const std::string& path);
     // "<persistent folder>/<key>.dat"; empty for a refused key.
     static std::string FilePath(const std::string& key);

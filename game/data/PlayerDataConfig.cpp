@@ -1,5 +1,7 @@
 #include "game/data/PlayerDataConfig.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonUtil.h"
@@ -33,11 +35,11 @@ std::optional<PlayerDataConfig> PlayerDataConfig::FromText(const std::string& te
 }
 
 std::optional<PlayerDataConfig> PlayerDataConfig::Load() {
-    if (AssetText().empty()) {
-        engine::Log::Error("PlayerDataConfig: no settings asset {}", AssetName);
-        return std::nullopt;
-    }
-    return FromText(AssetText());
+    if (!AssetText().empty()) return FromText(AssetText());
+    if (const auto* asset = engine::Resources::Load<engine::TextAsset>(AssetName))
+        return FromText(asset->text);
+    engine::Log::Error("PlayerDataConfig: no settings asset {}", AssetName);
+    return std::nullopt;
 }
 
 void PlayerDataConfig::SetAssetText(const std::string& text) {

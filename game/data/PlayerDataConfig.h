@@ -17,10 +17,10 @@ struct PlayerDataConfig {
 
     // None (logged) when the text is not the asset's JSON.
     static std::optional<PlayerDataConfig> FromText(const std::string& text);
-    // The asset; none (logged) when it is missing or broken.
+    // The text handed in, else the built-in resource; none (logged) when missing or broken.
     static std::optional<PlayerDataConfig> Load();
-    // Start-up and tests hand the asset's text in; an empty text forgets it. The runtime's
-    // reset forgets it too. TODO(3): read it through the engine's built-in resources.
+    // Tests and tools hand the asset's text in; an empty text forgets it, and so does the
+    // runtime's reset.
     static void SetAssetText(const std::string& text);
 };
 

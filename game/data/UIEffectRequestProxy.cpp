@@ -37,10 +37,7 @@ void UIEffectRequestProxy::UpLevelSeqMerge() {
     CharacterProxy* character = CharProxy();
     const int32_t level = character ? character->Level() : 0;
     if (level - levels <= 0) {
-        engine::Log::Error(
-            "UIEffectRequestProxy::UpLevelSeqMerge: level sum {} is not below the "
-            "current level {}",
-            levels, level);
+        engine::Log::Error("等级累加值错误 : {}", levels);
         return;
     }
     levelAddSeq.clear();

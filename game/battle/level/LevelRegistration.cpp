@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/InputComponent.h"
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/SceneProxy.h"
@@ -19,6 +20,7 @@ void RegisterLevelClasses() {
         });
     ClassRegistry::Register<engine::Command, PreloadSceneCommand>("Game.PreloadSceneCommand");
     ClassRegistry::Register<engine::Command, LoadSceneCommand>("Game.LoadSceneCommand");
+    ClassRegistry::Register<IComponent, InputComponent>("Game.InputComponent");
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Classes of the level room made by name: proxies and commands.
+// Classes of the level room made by name: proxies, commands and components.
 void RegisterLevelClasses();
 
 }  // namespace game

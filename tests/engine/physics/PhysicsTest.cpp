@@ -208,3 +208,18 @@ TEST_F(PhysicsTest, TemplatesCarryColliderFieldsAndRejectTypos) {
     EXPECT_EQ(ComponentTypes::AddTo(*o, "Rigidbody", Json::parse(R"({"mas": 2})"), error), nullptr);
     EXPECT_NE(error.find("mas"), std::string::npos);
 }
+
+TEST_F(PhysicsTest, ShapeFieldsSetAfterCreationCountAtOnceLaterOnesFromTheNextStep) {
+    SceneObject* o = SceneObject::Create("Pillar");
+    auto* sphere = o->AddComponent<SphereCollider>();
+    sphere->radius = 2;  // set by its creator right after adding: seen by the next cast
+    EXPECT_TRUE(Physics::Linecast({-5, 1.5f, 0}, {5, 1.5f, 0}));
+    Runtime::Get().Step(0.02f);
+    sphere->radius = 1;
+    EXPECT_TRUE(Physics::Linecast({-5, 1.5f, 0}, {5, 1.5f, 0})) << "until the next step";
+    sphere->Refresh();
+    EXPECT_FALSE(Physics::Linecast({-5, 1.5f, 0}, {5, 1.5f, 0}));
+    sphere->radius = 2;
+    Runtime::Get().Step(0.02f);
+    EXPECT_TRUE(Physics::Linecast({-5, 1.5f, 0}, {5, 1.5f, 0}));
+}

@@ -345,10 +345,11 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
                 Refers<ShopConfigDataVO>("Chapter_C", id, "Popup", c, Tables::Shop);
             const ItemConfigData* chest =
                 tables->GetVO<ItemConfigData>(Tables::Item, s.CarzyReward);
-            if (chest)
+            if (chest) {
                 EXPECT_TRUE(chest->ItemType == ItemType::Chest ||
                             chest->ItemType == ItemType::FixRewardChest)
                     << id;
+            }
         }
     }
     for (LevelType type :
@@ -388,7 +389,9 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
         Refers<DropsPackVO>("TaskConfig_C", id, "rewardPack", task.rewardPack, Tables::DropPack);
         for (int d : {task.TaskDirectionDialogue, task.TaskEncourageDialogue})
             Refers<PlotDialogueConfigData>("TaskConfig_C", id, "dialogue", d, Tables::PlotDialog);
-        if (task.zombieCarzyID) EXPECT_NE(tables->GetZombieData(task.zombieCarzyID), nullptr) << id;
+        if (task.zombieCarzyID) {
+            EXPECT_NE(tables->GetZombieData(task.zombieCarzyID), nullptr) << id;
+        }
     }
     for (const auto& [id, zc] : One<ZombieCrazeTaskData>(Tables::ZombieCrazeTask)) {
         Refers<TaskConfigData>("ZombieCrazyTask_C", id, "TaskID", zc.TaskID, Tables::Task);
@@ -466,8 +469,9 @@ TEST_F(ContentTest, HomeScreenTablesAreWhole) {
         Text("Shop_C", id, "Name", offer.Name);
         Refers<IconConfigData>("Shop_C", id, "Icon", offer.Icon, Tables::Icon);
         Pairs("Shop_C", id, offer.ItemID, offer.Num);
-        if (offer.CurrencyType == ShopCurrencyType::Money)
+        if (offer.CurrencyType == ShopCurrencyType::Money) {
             EXPECT_EQ(offer.CurrencyMoneyId.rfind("com.brushfalcon.", 0), 0u) << id;
+        }
     }
     for (const auto& [id, line] : One<PlotDialogueConfigData>(Tables::PlotDialog)) {
         Text("Dialogue_C", id, "dialogue", line.dialogue);

@@ -1,3 +1,4 @@
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/mvc/Facade.h"
@@ -29,12 +30,13 @@ protected:
         engine::Facade::Instance().Reset();
         engine::SystemInfo::Reset();
         engine::QualitySettings::Reset();
-        GlobalDataProxy::SetScreenSize(1080, 2340);
+        engine::Screen::SetResolution(1080, 2340);
         ConstantConfig::SetAssetText("");
         engine::Log::ClearCaptured();
     }
     void TearDown() override {
         engine::Facade::Instance().Reset();
+        engine::Screen::Reset();
         ConstantConfig::SetAssetText("");
         fs::remove_all(folder);
     }
@@ -134,7 +136,7 @@ TEST_F(GlobalDataProxyTest, DeviceQualityFollowsTheGraphicsApiAndMemory) {
                           {"OpenGLES3", 12000, 0, 30, {720, 1560}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.api) + " " + std::to_string(c.memory));
-        GlobalDataProxy::SetScreenSize(1080, 2340);
+        engine::Screen::SetResolution(1080, 2340);
         engine::DeviceInfo device;
         device.graphicsDeviceType = c.api;
         device.systemMemorySize = c.memory;
@@ -142,7 +144,7 @@ TEST_F(GlobalDataProxyTest, DeviceQualityFollowsTheGraphicsApiAndMemory) {
         Start();
         EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.quality);
         EXPECT_EQ(engine::QualitySettings::targetFrameRate(), c.frameRate);
-        EXPECT_EQ(GlobalDataProxy::ScreenSize(), c.screen);
+        EXPECT_EQ(std::make_pair(engine::Screen::width(), engine::Screen::height()), c.screen);
         Restart();
     }
     // A screen already narrower than the target keeps its resolution.

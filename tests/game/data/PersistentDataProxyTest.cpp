@@ -109,6 +109,8 @@ TEST_F(PersistentDataProxyTest, UnreadableSavesAreReportedAndKeptAside) {
 
         EXPECT_FALSE(store.ReadFile<GlobalDataVO>("global"));
         EXPECT_GT(engine::Log::Count(engine::LogLevel::Error, ""), 0);
+        for (const auto& entry : engine::Log::Captured())
+            EXPECT_EQ(entry.text.find("loud"), std::string::npos) << entry.text;
         auto aside = SetAsideFiles("global");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(fs::file_size(aside[0]), damagedSize);

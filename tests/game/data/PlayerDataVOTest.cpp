@@ -1,10 +1,16 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "game/data/AttributeParam.h"
+#include "game/data/PlayerDataConfig.h"
 #include "game/data/PlayerDataVO.h"
 #include "game/data/TableReader.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace game;
 
@@ -189,4 +195,26 @@ TEST(AttributeParam, ValueIsBasicPlusPlusTimesOnePlusMultiplier) {
     EXPECT_FLOAT_EQ(fromFloat.Value(), 7.5f);
     EXPECT_EQ(fromFloat.valuePlus, 0);
     EXPECT_EQ(fromFloat.valueMul, 0);
+}
+
+TEST(PlayerDataConfig, ThePackedStartingProfileMaps) {
+    std::ifstream in(std::filesystem::path(GAME_CONTENT_DIR) / "Resources" / "PlayerData.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto config = PlayerDataConfig::FromText(text.str());
+    ASSERT_TRUE(config);
+    const PlayerDataVO& data = config->data;
+    EXPECT_TRUE(std::any_of(data.weapons.begin(), data.weapons.end(),
+                            [&](const WeaponData& w) { return w.id == data.weaponId; }));
+    EXPECT_FALSE(data.talents.empty());
+    EXPECT_FALSE(data.dailyTask.empty());
+    EXPECT_GT(data.targetDailyTaskScore, 0);
+    EXPECT_GT(data.health, 0);
+    for (LevelType type :
+         {LevelType::TreasureChest, LevelType::Boss, LevelType::Occupy, LevelType::Rescue})
+        EXPECT_TRUE(std::any_of(data.challenge.begin(), data.challenge.end(),
+                                [&](const ChallengeData& c) { return c.LevelType == type; }))
+            << static_cast<int>(type);
+    EXPECT_FALSE(PlayerDataConfig::FromText("{\"data\": 5}"));
+    EXPECT_FALSE(PlayerDataConfig::FromText("not json"));
 }

@@ -186,6 +186,7 @@ void ProfileFixture::SetUp() {
     game::PersistentDataProxy::SetPersistentDataPath(folder.string());
     playerDataText = PlayerDataText();
     constantDataText = ConstantDataText();
+    tableTexts = Tables();
     SetClock(2026, 12, 1, 12);
 }
 
@@ -207,7 +208,7 @@ void ProfileFixture::Start() {
     });
     facade.RegisterProxy(std::make_unique<game::PersistentDataProxy>("0123456789abcdef", true));
     facade.RegisterProxy(std::make_unique<game::GlobalDataProxy>());
-    facade.RegisterProxy(std::make_unique<game::DataTableProxy>(Tables()));
+    facade.RegisterProxy(std::make_unique<game::DataTableProxy>(tableTexts));
     facade.RegisterProxy(std::make_unique<game::UIEffectRequestProxy>());
     facade.RegisterProxy(std::make_unique<game::ChapterProxy>());
     facade.RegisterProxy(std::make_unique<game::CharacterProxy>());

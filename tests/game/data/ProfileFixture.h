@@ -76,6 +76,7 @@ protected:
     std::filesystem::path folder;
     std::string playerDataText;    // the "PlayerData" asset; tests may change it before Start
     std::string constantDataText;  // the "ConstantData" asset, likewise
+    std::vector<game::TableText> tableTexts;
     std::map<std::string, int> sent;
     std::map<std::string, std::vector<std::any>> bodies;
     int listener = 0;

@@ -3,6 +3,8 @@
 #include "game/data/LevelUpParam.h"
 #include "game/data/TrackRichEventParam.h"
 
+#include <functional>
+
 using namespace game;
 using namespace profiletest;
 
@@ -139,7 +141,7 @@ TEST_F(ProfileGrowthTest, MergingAWrongLevelSumKeepsTheQueue) {
     effects().RetrieveExpAddEff();
     effects().OnExpAddEffClear();
     EXPECT_EQ(Sent("OpenLevelUpCommand"), 0);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "level sum 1"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "等级累加值错误 : 1"));
     EXPECT_EQ(effects().LevelAddCount(), 1u);
 }
 
@@ -357,4 +359,52 @@ TEST_F(ProfileGrowthTest, GrantingARewardListByItemType) {
     EXPECT_TRUE(character().PlayerAddEvertyItem(ItemData{1001, 1}).personWeaponData);
     EXPECT_TRUE(character().PlayerAddEvertyItem(ItemData{21, 1}).IsEmpty());
     EXPECT_EQ(effects().DiamondCount(), 2u) << "the one-item form always plays the effect";
+}
+
+TEST_F(ProfileGrowthTest, OperationsAskForASaveWhereTheGameDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(CharacterProxy&)> op;
+        bool asksForSave;
+    };
+    const Case cases[] = {
+        {"gold", [](CharacterProxy& c) { c.PlayerAddGold(5); }, false},
+        {"diamonds", [](CharacterProxy& c) { c.PlayerAddDiamond(5, false); }, false},
+        {"diamonds with effect", [](CharacterProxy& c) { c.PlayerAddDiamond(5, true); }, false},
+        {"remould points", [](CharacterProxy& c) { c.AddRemould(1); }, true},
+        {"experience", [](CharacterProxy& c) { c.PlayerAddExp(10); }, true},
+        {"no experience", [](CharacterProxy& c) { c.PlayerAddExp(0); }, false},
+        {"weapon upgrade", [](CharacterProxy& c) { c.WeaponUpGrades(1001, 1); }, true},
+        {"equip", [](CharacterProxy& c) { c.SetPlayerWeapon(1001); }, false},
+        {"owned weapon copy", [](CharacterProxy& c) { c.AddWeapon(1001, 1); }, false},
+        {"new weapon", [](CharacterProxy& c) { c.AddWeapon(1003, 1); }, true},
+        {"talent", [](CharacterProxy& c) { c.TalentUpgrade(1, 0, 0); }, true},
+        {"item", [](CharacterProxy& c) { c.AddItem(6001, 1); }, false},
+        {"chest", [](CharacterProxy& c) { c.AddChest(5001, 1); }, false},
+        {"reward list",
+         [](CharacterProxy& c) {
+             c.PlayerAddEvertyItem({{20, 1}, {6001, 1}}, false);
+         },
+         false},
+        {"stamina spent", [](CharacterProxy& c) { c.PlayerAddStamina(-1, false); }, true},
+        {"stamina item", [](CharacterProxy& c) { c.PlayerAddStaminaFromItem(1); }, true},
+        {"daily event",
+         [](CharacterProxy& c) { c.OnDailyTaskCurrScoreChange(DailyTaskType::WeaponUpgrade); },
+         true},
+        {"daily score", [](CharacterProxy& c) { c.AddDailyTaskScore(1); }, true},
+        {"sign-in claim", [](CharacterProxy& c) { c.RefreshSignReawrd(); }, true},
+        {"challenge entered", [](CharacterProxy& c) { c.SetChallengeEnter(LevelType::Boss); },
+         true},
+        {"vip", [](CharacterProxy& c) { c.PlayerAddVip(1, {}); }, true},
+        {"shop limit", [](CharacterProxy& c) { c.AddShopLimitData(3, 1); }, true},
+        {"purchase flag", [](CharacterProxy& c) { c.OnPurchaseUser(); }, true},
+        {"bag video", [](CharacterProxy& c) { c.OnUpdateBagAdLimitData(-1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character().SavePlayerData(true);
+        ASSERT_FALSE(character().SaveFlag());
+        c.op(character());
+        EXPECT_EQ(character().SaveFlag(), c.asksForSave);
+    }
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes "OnScreenStick" available to template files.
+void RegisterInputComponents();
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "framework/app/RegistMediatorCommand.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/mvc/Facade.h"
+#include "framework/app/MediatorCacheProxy.h"
+
+namespace game {
+
+void RegistMediatorCommand::Execute(const engine::Notification& notification) {
+    const std::string& name = notification.Type();
+    if (name.empty()) return;
+    engine::Facade& facade = engine::Facade::Instance();
+    if (facade.HasMediator(name)) {
+        engine::Log::Error("Type of {} was exist", name);
+        return;
+    }
+    auto* cache = facade.RetrieveProxy<MediatorCacheProxy>(MediatorCacheProxy::NAME);
+    if (!cache) return;
+    std::unique_ptr<engine::Mediator> mediator = cache->RetrieveMediator(name);
+    if (mediator) {
+        mediator->SetViewComponent(notification.Body());
+    } else {
+        if (!engine::ClassRegistry::Has(name)) {
+            engine::Log::Error("Cannot find class type: {}", name);
+            return;
+        }
+        mediator = engine::ClassRegistry::Create<engine::Mediator>(name, notification.Body());
+    }
+    if (!mediator) return;
+    // The facade finds it by the name it was asked for.
+    if (mediator->MediatorName().empty()) mediator->SetMediatorName(name);
+    facade.RegisterMediator(std::move(mediator));
+}
+
+}  // namespace game
