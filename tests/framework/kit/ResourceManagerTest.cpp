@@ -313,3 +313,18 @@ TEST_F(ResourceTest, SecondInitializeAnswersAtTheEndOfTheFrame) {
     EXPECT_TRUE(called);
     EXPECT_EQ(platform, "Android");
 }
+
+TEST_F(ResourceTest, ALoadWithoutCallbackBesideOneWithKeepsOneBundleReference) {
+    rm->LoadAssetAsync("texts", "Assets/Main/Texts/A.json", "TextAsset", nullptr);
+    TextAsset* got = nullptr;
+    rm->LoadAssetAsync<TextAsset>("Assets/Main/Texts/A.json",
+                                  [&](TextAsset* t, const std::any&) { got = t; });
+    EXPECT_EQ(rm->LoadingCount(), 2);  // the first waits for nothing, so each starts a load
+    FramesUntil([&] { return got != nullptr && rm->LoadingCount() == 0; });
+    EXPECT_EQ(TextEntry("A")->refCount, 2);
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 1);
+    rm->UnloadAsset(got, true);
+    rm->UnloadAsset(got, true);
+    EXPECT_EQ(TextEntry("A"), nullptr);
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 0);
+}
