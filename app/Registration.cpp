@@ -9,6 +9,7 @@
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "framework/app/AppUIRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();

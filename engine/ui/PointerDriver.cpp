@@ -14,8 +14,12 @@
 namespace engine {
 namespace {
 
+// Copies of templates carry a suffix such as "(Clone)" or "(Spawn)"; paths leave it out.
 bool NameMatches(const std::string& name, const std::string& wanted) {
-    return name == wanted || name == wanted + "(Clone)";
+    if (name == wanted) return true;
+    if (name.size() <= wanted.size() + 2 || name.compare(0, wanted.size(), wanted) != 0)
+        return false;
+    return name[wanted.size()] == '(' && name.back() == ')';
 }
 
 Transform* FindBelow(Transform& from, const std::string& rest) {

@@ -20,8 +20,8 @@ struct PressResult {
 
 // Presses UI elements as a player would, for tests and the runner's autopilot: it finds the
 // element by path ("HUD/Panel/PauseBtn"; the first name may be any active object, a template
-// copy's "(Clone)" suffix may be left out), takes its screen position and sends a press and a
-// release through the event system, so whatever covers it or blocks touches counts.
+// copy's "(Clone)" or "(Spawn)" suffix may be left out), takes its screen position and sends a
+// press and a release through the event system, so whatever covers it or blocks touches counts.
 class PointerDriver {
 public:
     static SceneObject* Find(const std::string& path);
