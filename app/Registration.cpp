@@ -1,8 +1,8 @@
 #include "app/Registration.h"
 
-#include "engine/anim/AnimRegistration.h"
 #include "app/GameLauncher.h"
 #include "app/RunnerEntry.h"
+#include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "framework/app/AppUIRegistration.h"
+#include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterPlatformClasses();

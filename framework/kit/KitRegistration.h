@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Components of the runtime kit that templates and scenes may name: "AutoRecycle".
+void RegisterKitComponents();
+
+}  // namespace game
