@@ -6,6 +6,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/PointerDriver.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -212,4 +213,34 @@ TEST_F(UITest, TriggerAndSliderTakeTheirEvents) {
     slider->onValueChanged.AddListener([&](float v) { seen = v; });
     PointerDriver::PressAt({960 + 125, 540 + 300});  // three quarters along
     EXPECT_NEAR(seen, 150, 0.5f);
+}
+
+namespace {
+
+// A highlight mask: it catches every touch except those inside the hole.
+struct HoleFilter : Component, RaycastFilter {
+    Rect hole;
+    bool IsRaycastLocationValid(const glm::vec2& screenPoint, Camera*) override {
+        return !hole.Contains(screenPoint);
+    }
+};
+
+}  // namespace
+
+TEST_F(UITest, RaycastFiltersLetTouchesThroughTheirHole) {
+    Canvas* window = MakeCanvas("Shop");
+    int clicks = 0;
+    MakeButton("Buy", *window->transform(), {0, 0}, &clicks);
+    Canvas* guide = MakeCanvas("Guidance", 100);
+    Image* mask = MakeImage("Mask", *guide->transform(), {0, 0}, {1920, 1080});
+    auto* filter = mask->sceneObject()->AddComponent<HoleFilter>();
+    filter->hole = Rect(900, 500, 120, 80);
+    EXPECT_TRUE(PointerDriver::Press("Shop/Buy"));  // the centre lies in the hole
+    filter->hole = Rect(0, 0, 10, 10);
+    PressResult r = PointerDriver::Press("Shop/Buy");
+    EXPECT_FALSE(r.delivered);
+    EXPECT_EQ(r.hitName, "Mask");
+    filter->SetEnabled(false);  // a disabled filter does not judge
+    EXPECT_EQ(PointerDriver::Press("Shop/Buy").hitName, "Mask");
+    EXPECT_EQ(clicks, 1);
 }
