@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <deque>
@@ -104,6 +105,10 @@ PressResult PointerDriver::Press(const std::string& path, int pointerId) {
     EventSystem* es = EventSystem::current();
     const PointerEventData* e = es ? es->Pointer(pointerId) : nullptr;
     pressed.delivered = wanted && e && e->pointerClick == wanted;
+    // A widget that is not interactable takes the click and ignores it.
+    if (SceneObject* w = wanted.Get(); pressed.delivered && w)
+        if (const Selectable* s = w->GetComponent<Selectable>(); s && !s->IsInteractable())
+            pressed.delivered = false;
     return pressed;
 }
 

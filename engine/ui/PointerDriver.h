@@ -12,7 +12,8 @@ class SceneObject;
 // What a press by path did.
 struct PressResult {
     bool found = false;      // the element exists and is active
-    bool delivered = false;  // the element's own click handler took the click
+    bool delivered = false;  // the element's own click handler took the click (and, for a
+                             // widget, was interactable)
     glm::vec2 screenPosition{0.0f};
     std::string hitName;  // the topmost object under the point ("" for none)
     explicit operator bool() const { return delivered; }

@@ -58,7 +58,7 @@ TEST_F(UITest, PressByPathReachesAVisibleButtonOnly) {
 
     // A group above the button that is not interactable: the press arrives, the button ignores it.
     panel->sceneObject()->AddComponent<FadeGroup>()->interactable = false;
-    PointerDriver::Press("HUD/Panel/PauseBtn");
+    EXPECT_FALSE(PointerDriver::Press("HUD/Panel/PauseBtn").delivered);
     EXPECT_EQ(clicks, 2);
 
     EXPECT_FALSE(PointerDriver::Press("HUD/Panel/Missing").found);
