@@ -124,6 +124,23 @@ void PointerDriver::DragAt(const glm::vec2& from, const glm::vec2& delta, int st
     if (keep) es->PointerUp(pointerId, from + delta);
 }
 
+std::optional<glm::vec2> PointerDriver::TouchDown(const std::string& path, int pointerId) {
+    std::optional<glm::vec2> at = ScreenPositionOf(path);
+    EventSystem* es = at ? System() : nullptr;
+    if (!at) Log::Warning("PointerDriver::TouchDown: no active element {}", path);
+    if (!es) return std::nullopt;
+    es->PointerDown(pointerId, *at);
+    return at;
+}
+
+void PointerDriver::TouchMove(const glm::vec2& screen, int pointerId) {
+    if (EventSystem* es = System()) es->PointerMove(pointerId, screen);
+}
+
+void PointerDriver::TouchUp(const glm::vec2& screen, int pointerId) {
+    if (EventSystem* es = System()) es->PointerUp(pointerId, screen);
+}
+
 bool PointerDriver::Drag(const std::string& path, const glm::vec2& delta, int steps,
                          int pointerId) {
     std::optional<glm::vec2> at = ScreenPositionOf(path);

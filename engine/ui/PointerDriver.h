@@ -35,6 +35,11 @@ public:
                      int pointerId = 0);
     static void DragAt(const glm::vec2& from, const glm::vec2& delta, int steps = 5,
                        int pointerId = 0);
+
+    // A touch held across frames (an on-screen stick): down on the element, moves, then up.
+    static std::optional<glm::vec2> TouchDown(const std::string& path, int pointerId = 0);
+    static void TouchMove(const glm::vec2& screen, int pointerId = 0);
+    static void TouchUp(const glm::vec2& screen, int pointerId = 0);
 };
 
 }  // namespace engine

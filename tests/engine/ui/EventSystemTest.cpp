@@ -196,6 +196,16 @@ TEST_F(UITest, TriggerAndSliderTakeTheirEvents) {
     });
     PointerDriver::Drag("Weapon/Area", {-150, 0});
     EXPECT_EQ(log, "dbL");
+    // The same drag held over frames.
+    log.clear();
+    std::optional<glm::vec2> at = PointerDriver::TouchDown("Weapon/Area", 3);
+    ASSERT_TRUE(at);
+    Runtime::Get().StepFrames(2);
+    PointerDriver::TouchMove(*at + glm::vec2(40, 0), 3);
+    EXPECT_TRUE(EventSystem::current()->IsPressed(3));
+    Runtime::Get().StepFrames(2);
+    PointerDriver::TouchUp(*at + glm::vec2(80, 0), 3);
+    EXPECT_EQ(log, "dbR");
 
     RectTransform* bar = MakeNode("Bar", *c->transform(), {0, 300}, {500, 40});
     bar->sceneObject()->AddComponent<Image>();
