@@ -1,6 +1,9 @@
 #include "app/Registration.h"
 
 #include "engine/anim/AnimRegistration.h"
+#include "app/GameLauncher.h"
+#include "app/RunnerEntry.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/nav/NavRegistration.h"
@@ -10,6 +13,7 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -18,6 +22,7 @@
 namespace app {
 
 void RegisterAll() {
+    engine::RegisterAudioTypes();
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
@@ -25,23 +30,26 @@ void RegisterAll() {
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
     game::AppUIRegistration::RegisterAll();
+    game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
+    // Last, so the runner's traced entry is what the first scene's "GameEntry" makes.
+    RunnerEntry::RegisterComponentTypes();
 }
 
 void StartGame(const RunOptions& options) {
-    (void)options;
+    GameLauncher::Get().Launch(options);
 }
 
 bool RunShouldStop() {
-    return false;
+    return GameLauncher::Get().ShouldStop();
 }
 
 int RunExitCode() {
-    return 0;
+    return GameLauncher::Get().ExitCode();
 }
 
 engine::Json GameSummary() {

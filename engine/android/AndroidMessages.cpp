@@ -25,8 +25,9 @@ AndroidMessages::AndroidMessages() {
 }
 
 void AndroidMessages::Send(const std::string& receiver, const std::string& method,
-                           const std::string& text, float delaySeconds) {
+                           const std::string& text, float delaySeconds, bool sensitive) {
     Pending p;
+    p.sensitive = sensitive;
     p.receiver = receiver;
     p.method = method;
     p.text = text;
@@ -77,7 +78,10 @@ void AndroidMessages::Deliver() {
 }
 
 void AndroidMessages::DeliverMessage(const Pending& p) {
-    Trace::Event("sdk", "msg {} {}", p.method, p.text);
+    if (p.sensitive)
+        Trace::Event("sdk", "msg {} ({} characters withheld)", p.method, p.text.size());
+    else
+        Trace::Event("sdk", "msg {} {}", p.method, p.text);
     SceneObject* target = SceneWorld::Get().Find(p.receiver);
     if (!target) {
         Log::Warning("AndroidMessages: no object {} for message {}", p.receiver, p.method);

@@ -13,9 +13,10 @@ class AndroidMessages {
 public:
     static AndroidMessages& Get();
 
-    // Delivered once `delaySeconds` of real time have passed, at the earliest next frame.
+    // Delivered once `delaySeconds` of real time have passed, at the earliest next frame. A
+    // message that carries credentials (login tokens) is traced without its text.
     void Send(const std::string& receiver, const std::string& method, const std::string& text,
-              float delaySeconds = 0);
+              float delaySeconds = 0, bool sensitive = false);
     // A native event; `label` names it in the trace.
     void Post(const std::string& label, std::function<void()> fn, float delaySeconds = 0);
 
@@ -31,7 +32,8 @@ private:
         double dueRealtime;
         long long notBeforeFrame;
         std::string receiver, method, text;  // a message
-        std::string label;                   // or a native event
+        bool sensitive = false;
+        std::string label;  // or a native event
         std::function<void()> fn;
     };
 

@@ -34,6 +34,21 @@ struct AdUnitBehaviour {
 };
 
 // Every answer of the simulated Android side. The defaults let a normal player's run succeed.
+// The file form (every member optional):
+//   {"publisher": {"replyDelay": 0, "uuid": "...", "analyticsUid": "...",
+//                  "purchase": {"default": OUTCOME, "products": {"<product id>": OUTCOME}},
+//                  "prices": {"currency": "USD", "default": "$0.99",
+//                             "products": {"<product id>": "$4.99"}, "reply": "<raw text>"},
+//                  "pendingOrders": [{"sku": "...", "orderId": "...", "isNormalPurchase": "1"}],
+//                  "login": {"google": true, "facebook": true, "userId": "...", "userName": "..."},
+//                  "download": true},
+//    "ads": {"initDelay": 0.2, "loadDelay": 0.5, "showSeconds": 1, "rewardLabel": "reward",
+//            "rewardAmount": 1, "bannerHeight": 50, "interstitialFill": true, UNIT...,
+//            "units": {"<unit id>": {UNIT...}}}}
+//   OUTCOME: {"result": "success", "isNormalPurchase": "1"} | {"result": "error", "code": 1}
+//            | {"result": "raw", "text": "..."} | {"result": "none"}
+//   UNIT: "fill": true, "loadError": "No ads found.", "failFirst": 0, "reward": true,
+//         "playbackError": ""
 struct AndroidSimConfig {
     // Publisher SDK
     float replyDelay = 0;  // real seconds before an answer message; 0 = next frame

@@ -42,8 +42,8 @@ void PublisherSdk::Record(const std::string& method, const JavaArgs& args) {
     calls.push_back(std::move(call));
 }
 
-void PublisherSdk::Reply(const std::string& method, const std::string& text) {
-    AndroidMessages::Get().Send(Receiver, method, text, config.replyDelay);
+void PublisherSdk::Reply(const std::string& method, const std::string& text, bool sensitive) {
+    AndroidMessages::Get().Send(Receiver, method, text, config.replyDelay, sensitive);
 }
 
 std::string PublisherSdk::Arg(const JavaArgs& args, size_t i) {
@@ -203,7 +203,8 @@ void PublisherSdk::Login(bool google) {
     info["photo"] = "";
     info["token"] = fmt::format("sim-token-{}", config.userId);
     if (!google) info["sex"] = "";
-    Reply(google ? "GoogleLoginInfoReturn" : "FacebookLoginInfoReturn", info.dump());
+    // The login token is a credential: kept out of the trace.
+    Reply(google ? "GoogleLoginInfoReturn" : "FacebookLoginInfoReturn", info.dump(), true);
     Reply("LoginCallback", "success");
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     void Record(const std::string& method, const JavaArgs& args);
-    void Reply(const std::string& method, const std::string& text);
+    void Reply(const std::string& method, const std::string& text, bool sensitive = false);
     static std::string Arg(const JavaArgs& args, size_t i);
 
     void Purchase(const std::string& productId);

@@ -10,17 +10,17 @@ std::unique_ptr<AudioClip> AudioClip::FromJson(const std::string& name, const st
                                                std::string& error) {
     auto json = JsonUtil::Parse(body);
     if (!json || !json->is_object()) {
-        error = "audio clip " + name + ": not a JSON object";
+        error = "not a JSON object";
         return nullptr;
     }
     auto it = json->find("length");
     if (it == json->end() || !it->is_number()) {
-        error = "audio clip " + name + ": no number \"length\"";
+        error = "no number \"length\"";
         return nullptr;
     }
     const float length = it->get<float>();
     if (!std::isfinite(length) || length < 0) {
-        error = "audio clip " + name + ": \"length\" must be >= 0";
+        error = "\"length\" must be >= 0";
         return nullptr;
     }
     return std::make_unique<AudioClip>(name, length);

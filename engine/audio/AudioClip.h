@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include "engine/assets/Asset.h"
 
 #include <memory>
 #include <string>
@@ -9,16 +9,18 @@ namespace engine {
 
 // A sound as the headless mixer knows it: a name and a length. The packed file is a JSON stand-in
 // for the media ({"length": seconds}); nothing is decoded.
-class AudioClip : public Trackable {
+class AudioClip : public Asset {
 public:
-    AudioClip(std::string name, float length) : name(std::move(name)), length(length) {}
+    ENGINE_ASSET_TYPE(AudioClip)
+
+    AudioClip() = default;
+    AudioClip(std::string clipName, float seconds) : length(seconds) { name = std::move(clipName); }
 
     // Reads a stand-in body. On failure returns null and says why in `error`.
     static std::unique_ptr<AudioClip> FromJson(const std::string& name, const std::string& body,
                                                std::string& error);
 
-    std::string name;
-    float length;  // seconds, >= 0
+    float length = 0;  // seconds, >= 0
 };
 
 }  // namespace engine

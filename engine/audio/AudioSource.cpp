@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
-#include "engine/scene/ComponentTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,17 +124,6 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-}
-
-void AudioSource::RegisterComponentTypes() {
-    ComponentTypes::Register<AudioSource>("AudioSource", [](AudioSource& s, const FieldSet& f) {
-        float v = s.volume();
-        f.Read("volume", v);
-        s.SetVolume(v);
-        f.Read("mute", s.mute);
-        f.Read("loop", s.loop);
-        f.Read("playOnAwake", s.playOnAwake);
-    });
 }
 
 }  // namespace engine

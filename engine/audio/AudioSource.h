@@ -44,10 +44,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;  // a disabled source falls silent
 
-    // Lets templates and scenes name "AudioSource" (fields volume, mute, loop, playOnAwake; the
-    // clip is set by code).
-    static void RegisterComponentTypes();
-
 private:
     friend class AudioMixer;
 

@@ -86,6 +86,15 @@ void DataTableProxy::WrongRecordClass(const std::string& dtName) const {
     engine::Log::Error("DataTableProxy: {} was read before with another record class", dtName);
 }
 
+bool DataTableProxy::IsTwoLevel(const std::string& dtName) {
+    for (const char* name :
+         {Tables::Chapter, Tables::WeaponAttribute, Tables::WeaponStarAttribute,
+          Tables::WeaponConsume, Tables::WeaponStarLevelCost, Tables::TalentAttribute,
+          Tables::TalentConsume, Tables::Difficulty, Tables::ZombieCarzy})
+        if (dtName == name) return true;
+    return false;
+}
+
 std::vector<std::string> DataTableProxy::TableNames() const {
     std::vector<std::string> names;
     for (const auto& [name, text] : texts) names.push_back(name);

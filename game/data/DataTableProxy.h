@@ -65,6 +65,7 @@ public:
     template <Record T>
     const DataTable<T>* GetTable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<DataTable<T>>(kept, dtName);
+        if (IsTwoLevel(dtName)) return WrongLevels<DataTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<DataTable<T>>();
@@ -153,12 +154,15 @@ public:
     void GetZombieCrazeData();
 
     bool HasTable(const std::string& dtName) const { return texts.count(dtName) != 0; }
+    // The nine tables of the game written as outer id -> inner id -> row.
+    static bool IsTwoLevel(const std::string& dtName);
     std::vector<std::string> TableNames() const;
 
 private:
     template <Record T>
     GroupedTable<T>* GetGroupedTableMutable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<GroupedTable<T>>(kept, dtName);
+        if (!IsTwoLevel(dtName)) return WrongLevels<GroupedTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<GroupedTable<T>>();
@@ -179,6 +183,11 @@ private:
     void Regroup(const std::string& dtName, Outer T::*outerField, int T::*sortKey,
                  std::map<int, std::vector<const T*>>& into);
 
+    template <typename Table>
+    Table* WrongLevels(const std::string& dtName) const {
+        engine::Log::Error("DataTableProxy: {} is read with the wrong number of levels", dtName);
+        return nullptr;
+    }
     DataTableBase* Kept(const std::string& dtName) const;
     DataTableBase* Keep(const std::string& dtName, std::unique_ptr<DataTableBase> table);
     const std::string* Text(const std::string& dtName) const;

@@ -1,19 +1,22 @@
 #include "game/platform/PlatformManager.h"
 
 #include "engine/android/CrashReporter.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/TimerManager.h"
+#include "framework/kit/WebRequestManager.h"
 #include "game/data/DataTableProxy.h"
+#include "game/data/OpenTipsParam.h"
 #include "game/platform/AdMediationSDK.h"
 #include "game/platform/AndroidPlatform.h"
 #include "game/platform/AndroidSDKListener.h"
 #include "game/platform/ChannelManager.h"
 #include "game/platform/IShopPurchaseHandler.h"
 #include "game/platform/InAppEventNames.h"
-#include "game/platform/OpenTipsParam.h"
 
 #include <stdexcept>
 
@@ -34,8 +37,14 @@ void PlatformManager::Init() {
 }
 
 void PlatformManager::StartUp(const std::string& env) {
-    // TODO(#3): the channel asset comes from the built-in resources once they land.
-    StartUp(env, nullptr);
+    // A resource of another type, or one that is no channel settings object, counts as none.
+    std::optional<ChannelData> channel;
+    if (auto* asset = engine::Resources::Load<engine::TextAsset>(ChannelAssetName)) {
+        std::optional<engine::Json> json = engine::JsonUtil::Parse(asset->text, ChannelAssetName);
+        ChannelData data;
+        if (json && ChannelData::FromJson(*json, data)) channel = std::move(data);
+    }
+    StartUp(env, channel ? &*channel : nullptr);
 }
 
 void PlatformManager::StartUp(const std::string& env, const ChannelData* channelAsset) {
@@ -105,6 +114,42 @@ void PlatformManager::InitVideoAd() {
     // A copy: a request may refill the list.
     const std::vector<std::string> units = reward_VideoArray;
     for (const std::string& unit : units) loadRewardVideoAD(unit);
+}
+
+void PlatformManager::InitWebData(const std::string& env) {
+    InitWebData(env, Uri_First, Uri_Second);
+}
+
+void PlatformManager::InitWebData(const std::string& env, const std::string& firstUri,
+                                  const std::string& secondUri) {
+    BaseChannel* channel = ChannelManager::instance()->channel();
+    if (!channel) {
+        engine::Log::Error("PlatformManager::InitWebData: no channel for the configuration key");
+        return;
+    }
+    wwwSDKForm = {{APPNAME, APPNAME_VALUE}, {ENV, env}, {KEY, channel->Data().configKey}};
+    auto onSecond = [](engine::WebRequest* request, const std::any&) {
+        if (!request->isDone()) return;
+        if (request->error().empty())
+            PlatformManager::instance()->REWARD_VIDEO_POS_ID_SECOND = request->text();
+        else
+            engine::Log::Warning("B配置请求错误，消息码 = {}，采用默认广告配置",
+                                 request->responseCode());
+    };
+    auto onFirst = [secondUri, onSecond](engine::WebRequest* request, const std::any&) {
+        if (!request->isDone()) {
+            engine::Log::Info("A配置请求出现延迟 = {}", request->responseCode());
+            return;
+        }
+        PlatformManager* self = PlatformManager::instance();
+        if (request->error().empty()) {
+            self->REWARD_VIDEO_POS_ID_SECOND = request->text();
+            return;
+        }
+        engine::Log::Warning("A配置请求出错，消息码 = {}，切换b配置", request->responseCode());
+        WebRequestManager::Instance()->Post(secondUri, self->wwwSDKForm, onSecond, 0, 0);
+    };
+    WebRequestManager::Instance()->Post(firstUri, wwwSDKForm, onFirst, 0, 0);
 }
 
 void PlatformManager::InitChannelSDK(const std::string& json) {

@@ -24,11 +24,12 @@ namespace game {
 // analytics, logins), the crash reporter and the ad package (rewarded videos by slot).
 class PlatformManager : public Singleton<PlatformManager> {
 public:
-    // The remote ad configuration (InitWebData, which start-up does not run).
+    // The remote ad configuration (InitWebData, which start-up does not run). Over TLS: the
+    // form carries the channel's key.
     static constexpr const char* Uri_First =
-        "http://config-a.tarn.invalid:10098/tarn/configcenter/query/config?";
+        "https://config-a.tarn.invalid:10098/tarn/configcenter/query/config?";
     static constexpr const char* Uri_Second =
-        "http://config-b.tarn.invalid:10098/tarn/configcenter/query/config?";
+        "https://config-b.tarn.invalid:10098/tarn/configcenter/query/config?";
     static constexpr const char* APPNAME = "appname";
     static constexpr const char* ENV = "env";
     static constexpr const char* KEY = "key";
@@ -37,8 +38,9 @@ public:
     // The settings asset of the publisher channel.
     static constexpr const char* ChannelAssetName = "Tarn";
 
-    std::string REWARD_VIDEO_POS_ID;         // "$"-separated rewarded units of the SDK JSON
-    std::string REWARD_VIDEO_POS_ID_SECOND;  // the remote configuration's answer, when asked
+    std::string REWARD_VIDEO_POS_ID;                // "$"-separated rewarded units of the SDK JSON
+    std::string REWARD_VIDEO_POS_ID_SECOND;         // the remote configuration's answer, when asked
+    std::map<std::string, std::string> wwwSDKForm;  // the remote configuration query
     std::unique_ptr<IPlatform> platform;
     EventValues eventValues;  // of the one-argument trackRichEvent: only "af_count"
     TimerHandle afHeartTimer;
@@ -55,6 +57,11 @@ public:
     void StartUp(const std::string& env, const ChannelData* channelAsset);
 
     void InitVideoAd();
+    // Asks the remote configuration for the rewarded units (start-up does not): the first
+    // endpoint, then the second when the first fails. The key comes from the channel.
+    void InitWebData(const std::string& env);
+    void InitWebData(const std::string& env, const std::string& firstUri,
+                     const std::string& secondUri);
     void InitChannelSDK(const std::string& json);
     void StartDownloadGame(const engine::JavaArgs& paramList);
     void OnDownloadGameProgressValueChange(int progress) { (void)progress; }

@@ -173,3 +173,18 @@ TEST(AndroidSimConfig, ReadsTheFileFormatAndRefusesWrongKinds) {
         *JsonUtil::Parse(R"({"publisher": {"purchase": {"default": {"result": "maybe"}}}})"), c,
         error));
 }
+
+TEST(PublisherSdk, LoginAnswersReachTheGameButTheirTokenStaysOutOfTheTrace) {
+    std::vector<std::string> lines;
+    Trace::Enable("sdk");
+    Trace::SetSink([&](const std::string&, const std::string& d) { lines.push_back(d); });
+    Inbox* inbox = MakeReceiver();
+    Sdk().CallStatic("googleLogin");
+    Runtime::Get().Step(1 / 60.0f);
+    Trace::SetSink(nullptr);
+    ASSERT_EQ(inbox->got.size(), 2u);
+    EXPECT_EQ(inbox->got[0].first, "GoogleLoginInfoReturn");
+    EXPECT_NE(inbox->got[0].second.find("\"token\""), std::string::npos);
+    EXPECT_EQ(inbox->got[1], std::make_pair(std::string("LoginCallback"), std::string("success")));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("token"), std::string::npos) << line;
+}

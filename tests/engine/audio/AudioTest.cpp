@@ -1,5 +1,7 @@
+#include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -57,7 +59,7 @@ TEST(AudioClip, ReadsTheStandInBody) {
             EXPECT_EQ(clip->length, c.length);
             EXPECT_EQ(clip->name, "bgm");
         } else {
-            EXPECT_NE(error.find("bgm"), std::string::npos);
+            EXPECT_FALSE(error.empty());
         }
     }
 }
@@ -193,7 +195,7 @@ TEST_F(AudioTest, EventsCarryPositionAndGoToTheTrace) {
 }
 
 TEST_F(AudioTest, TemplatesNameTheSourceWithCheckedFields) {
-    AudioSource::RegisterComponentTypes();
+    RegisterAudioTypes();
     SceneObject* o = SceneObject::Create("FromTemplate");
     std::string error;
     auto* s = dynamic_cast<AudioSource*>(ComponentTypes::AddTo(
@@ -206,4 +208,16 @@ TEST_F(AudioTest, TemplatesNameTheSourceWithCheckedFields) {
     EXPECT_EQ(ComponentTypes::AddTo(*o, "AudioSource", Json::parse(R"({"pitch":1})"), error),
               nullptr);
     EXPECT_NE(error.find("pitch"), std::string::npos);
+}
+
+TEST(AudioClip, SoundFilesLoadAsClipsOnceRegistered) {
+    RegisterAudioTypes();
+    std::string error;
+    auto asset = AssetTypes::Read("Object", "Assets/Main/Sounds/Sound/click_1.OGG",
+                                  R"({"length": 0.4})", error);
+    auto* clip = dynamic_cast<AudioClip*>(asset.get());
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->name, "click_1");
+    EXPECT_FLOAT_EQ(clip->length, 0.4f);
+    EXPECT_EQ(AssetTypes::Read("AudioClip", "Assets/a.ogg", "{}", error), nullptr);
 }

@@ -64,3 +64,37 @@ TEST(AssetBundleConfig, BadTextTable) {
         }
     }
 }
+
+// What start-up meets when the sealed index is damaged or the key is wrong: no index, no crash.
+TEST(AssetBundleConfig, DamagedIndexOrWrongKeyGivesNoIndex) {
+    AssetBundleConfig written;
+    written.content.push_back({"Assets/Main/A.prefab", "a", "Assets/Main/A.prefab", ""});
+    game::AesEncrypt right(std::string("0123456789abcdef"));
+    auto sealed = right.Encrypt(game::AesEncrypt::ToBytes(written.ToJson()));
+    ASSERT_TRUE(sealed.has_value());
+
+    struct Case {
+        const char* name;
+        game::AesEncrypt::Bytes bytes;
+        std::string key;
+    };
+    auto truncated = *sealed;
+    truncated.resize(truncated.size() - 1);
+    const Case cases[] = {
+        {"wrong key of a valid length", *sealed, "fedcba9876543210"},
+        {"length not a multiple of 16", truncated, "0123456789abcdef"},
+        {"key of a bad length", *sealed, "short"},
+        {"the plain text itself", game::AesEncrypt::ToBytes("not sealed at all"),
+         "0123456789abcdef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::AesEncrypt aes(c.key);
+        auto plain = aes.Decrypt(c.bytes);
+        if (!plain) continue;  // the cipher refused: start-up logs and stops
+        EXPECT_FALSE(AssetBundleConfig::FromJson(game::AesEncrypt::ToString(*plain)).has_value());
+    }
+    auto plain = right.Decrypt(*sealed);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(AssetBundleConfig::FromJson(game::AesEncrypt::ToString(*plain)).has_value());
+}

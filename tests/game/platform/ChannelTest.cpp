@@ -1,12 +1,16 @@
+#include "engine/android/AndroidSide.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AppPaths.h"
 #include "game/platform/ChannelManager.h"
+#include "game/platform/PlatformManager.h"
 #include "game/platform/TarnChannel.h"
 #include "game/platform/TarnDebugChannel.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 using namespace game;
 
@@ -57,22 +61,17 @@ TEST(ChannelManager, BundleNameAndSdkJsonByBuild) {
     EXPECT_EQ(ChannelManager::instance()->clientResVerion(), "9");
 }
 
-TEST(ChannelManager, TheShippedChannelAssetReadsWithAdUnits) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/Resources/Tarn.json");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = engine::JsonUtil::Parse(text.str());
-    ASSERT_TRUE(json);
+TEST(ChannelManager, TheShippedChannelAssetStartsTheSdkWithItsAdUnits) {
+    engine::AppPaths::Configure(GAME_TEST_APP_DIR, std::filesystem::temp_directory_path().string());
+    PlatformManager* pm = PlatformManager::instance();
+    pm->StartUp("release");
     ChannelData data;
-    ASSERT_TRUE(ChannelData::FromJson(*json, data));
-    EXPECT_EQ(data.channelName, "Tarn");
+    auto json = engine::JsonUtil::Parse(
+        engine::Resources::Load<engine::TextAsset>(PlatformManager::ChannelAssetName)->text);
+    ASSERT_TRUE(json && ChannelData::FromJson(*json, data));
     EXPECT_EQ(data.configKey, "qorv.kelvo");
-    for (const std::string& sdk : {data.sdkJsonDebugParams, data.sdkJsonReleaseParams}) {
-        auto sdkJson = engine::JsonUtil::Parse(sdk);
-        ASSERT_TRUE(sdkJson);
-        EXPECT_FALSE(
-            engine::JsonUtil::Read<std::string>((*sdkJson)["adInfo"], "REWARD_VIDEO_POS_ID")
-                .empty());
-    }
+    EXPECT_EQ(engine::PublisherSdk::Get().InitJson(), data.sdkJsonReleaseParams);
+    EXPECT_EQ(ChannelManager::instance()->channel()->GetBundleID(), data.bundleId);
+    EXPECT_EQ(pm->reward_VideoArray.size(), 2u);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "PlatformManager"));
 }

@@ -6,10 +6,10 @@
 #include "engine/mvc/Proxy.h"
 #include "game/data/DataTableProxy.h"
 #include "game/data/GameConsts.h"
+#include "game/data/OpenTipsParam.h"
 #include "game/platform/ChannelData.h"
 #include "game/platform/IAdClosedHandler.h"
 #include "game/platform/IShopPurchaseHandler.h"
-#include "game/platform/OpenTipsParam.h"
 #include "game/platform/PlatformManager.h"
 
 #include <gtest/gtest.h>

@@ -181,6 +181,9 @@ TEST(RewardedVideo, LoadErrorsCancelTheWaitingCallerAndRetryWithAGrowingDelay) {
         listener->AdRewardedVideoFailure("nobody", c.error);
         EXPECT_FALSE(listener->isEnterVideoBtn);
         EXPECT_EQ(caller.cancelled, c.cancels ? 1 : 0);
+        // The cancel ended that attempt: a later failure does not call it again.
+        listener->AdRewardedVideoFailure("other", c.error);
+        EXPECT_EQ(caller.cancelled, c.cancels ? 1 : 0);
         EXPECT_EQ(listener->RetryDelay("nobody"), c.retries ? 10.0f : 5.0f);
         listener->rewardCancelCallBack = nullptr;
         listener->AdRewardedVideoLoadSuccess("nobody");  // back to the first delay
@@ -221,4 +224,25 @@ TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndKeepsTheCallbacks) {
     EXPECT_FALSE(listener->isEnterVideoBtn);
     EXPECT_TRUE(listener->rewardDoneCallBack);
     EXPECT_EQ(caller.cancelled, 0);
+}
+
+TEST(BannerAndInterstitial, ABannerShowsOnceLoadedAndAnInterstitialIsDestroyedWhenDismissed) {
+    PlatformManager* pm = StartPlatform();
+    AdMediation& ads = AdMediation::Get();
+    pm->showBanner("b1");
+    EXPECT_FALSE(ads.IsBannerShown("b1"));
+    Wait(1);
+    EXPECT_TRUE(ads.IsBannerShown("b1"));
+    pm->clonsBanner("b1");
+    EXPECT_FALSE(ads.IsBannerShown("b1"));
+
+    pm->showUnifiedInterstitialAD("i1");  // nothing loaded: only logged
+    EXPECT_EQ(ads.CallCount("ShowInterstitial"), 0);
+    pm->LoadInterstitialAD("i1");
+    Wait(1);
+    pm->showUnifiedInterstitialAD("i1");
+    Wait(2);
+    EXPECT_EQ(ads.CallCount("ShowInterstitial", "i1"), 1);
+    EXPECT_EQ(ads.CallCount("DestroyInterstitial", "i1"), 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Info, "interstitial关闭"));
 }

@@ -1,0 +1,77 @@
+#include "app/GameLauncher.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/ObjectTreeBuilder.h"
+#include "engine/scene/SceneWorld.h"
+#include "engine/storage/AppPaths.h"
+
+#include <cstdio>
+
+namespace app {
+
+GameLauncher& GameLauncher::Get() {
+    static GameLauncher launcher;
+    return launcher;
+}
+
+void GameLauncher::Launch(const RunOptions& options) {
+    engine::Application::SetDebugBuild(options.dev);
+    engine::AppPaths::Configure(options.appDir, options.dataDir);
+    // An error before the manifest has arrived ends the start-up: nothing further can load.
+    logListener = engine::Log::AddListener([this](const engine::LogEntry& e) {
+        if (e.level != engine::LogLevel::Error || !failure.empty()) return;
+        const game::ApplicationEntry* live = entry.Get();
+        if (live && live->startupState() >= game::StartupState::Starting) return;
+        Fail(e.text);
+    });
+    OpenFirstScene();
+}
+
+void GameLauncher::OpenFirstScene() {
+    auto* scene = engine::Resources::Load<engine::SceneAsset>(FirstScene);
+    if (!scene) {
+        Fail(std::string("no first scene ") + FirstScene + " in the built-in resources");
+        return;
+    }
+    // Built at once, before the first frame: its objects wake now and start in frame one.
+    engine::SceneWorld& world = engine::SceneWorld::Get();
+    const int sceneId = world.CreateScene(scene->name, scene->path);
+    for (const engine::Json& root : scene->roots) {
+        std::string error;
+        if (!engine::ObjectTreeBuilder::Build(root, nullptr, scene->path, error, sceneId)) {
+            world.DestroyScene(sceneId);
+            Fail(error);
+            return;
+        }
+    }
+    engine::Scene* opened = world.GetScene(sceneId);
+    opened->isLoaded = true;
+    world.SetActiveScene(sceneId);
+    for (engine::SceneObject* root : opened->roots)
+        if (auto* found = root->GetComponentInChildren<game::ApplicationEntry>()) {
+            entry = engine::Handle<game::ApplicationEntry>(found);
+            break;
+        }
+    engine::Trace::Event("startup", "scene {} opened", FirstScene);
+    if (!entry) Fail("the first scene has no entry object");
+}
+
+void GameLauncher::Fail(const std::string& error) {
+    if (!failure.empty()) return;
+    failure = error;
+    engine::Trace::Event("startup", "stopped: {}", error);
+    std::fprintf(stderr, "start-up failed: %s\n", error.c_str());
+}
+
+bool GameLauncher::ShouldStop() {
+    if (failure.empty())
+        if (const game::ApplicationEntry* live = entry.Get(); live && !live->startupError().empty())
+            Fail(live->startupError());
+    return !failure.empty();
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/RunOptions.h"
+#include "engine/core/Handle.h"
+#include "framework/app/ApplicationEntry.h"
+
+#include <string>
+
+namespace app {
+
+// Opens the packaged app the way a phone's engine does: app folders, then the built-in first
+// scene, whose entry object starts the game. It watches the start-up so a broken app ends the
+// run with the error named.
+class GameLauncher {
+public:
+    static GameLauncher& Get();
+
+    // The first scene, packed with the built-in resources.
+    static constexpr const char* FirstScene = "Launch";
+    // Exit code of a run whose start-up failed.
+    static constexpr int StartupFailed = 3;
+
+    void Launch(const RunOptions& options);
+    bool ShouldStop();
+    int ExitCode() const { return failure.empty() ? 0 : StartupFailed; }
+    const std::string& Failure() const { return failure; }
+    // The entry object of the first scene; null before the launch or when the scene has none.
+    game::ApplicationEntry* Entry() const { return entry.Get(); }
+
+private:
+    void OpenFirstScene();
+    void Fail(const std::string& error);
+
+    engine::Handle<game::ApplicationEntry> entry;
+    std::string failure;
+    int logListener = 0;
+};
+
+}  // namespace app
