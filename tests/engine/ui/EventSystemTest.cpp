@@ -254,3 +254,38 @@ TEST_F(UITest, RaycastFiltersLetTouchesThroughTheirHole) {
     EXPECT_EQ(PointerDriver::Press("Shop/Buy").hitName, "Mask");
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(UITest, ElasticScrollSpringsBackAndInertiaCoasts) {
+    Canvas* c = MakeCanvas("Bag");
+    RectTransform* view = MakeNode("BagList", *c->transform(), {0, 0}, {400, 400});
+    view->sceneObject()->AddComponent<Image>();
+    RectTransform* content = MakeNode("Content", *view->transform(), {0, 0}, {400, 1200});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1200});
+    content->SetAnchoredPosition({0, 0});
+    auto* scroll = view->sceneObject()->AddComponent<ScrollRect>();
+    scroll->contentRef.SetPath("Content");
+    scroll->horizontal = false;
+    // Pulled down past the top: less than the finger moved, then back to the top.
+    PointerDriver::DragAt({960, 540}, {0, -300}, 5);
+    const float pulled = content->anchoredPosition().y;
+    EXPECT_LT(pulled, 0);
+    EXPECT_GT(pulled, -240);
+    Runtime::Get().StepFrames(120);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    // A flick keeps moving after the release and slows to a stop inside the bounds.
+    EventSystem* es = EventSystem::current();
+    es->PointerDown(0, {960, 400});
+    for (int i = 1; i <= 4; ++i) {
+        Runtime::Get().Step(1.0f / 60);
+        es->PointerMove(0, {960, 400 + 30.0f * i});
+    }
+    es->PointerUp(0, {960, 520});
+    const float released = content->anchoredPosition().y;
+    Runtime::Get().StepFrames(10);
+    EXPECT_GT(content->anchoredPosition().y, released);
+    Runtime::Get().StepFrames(600);
+    EXPECT_LE(content->anchoredPosition().y, 800.5f);
+    EXPECT_EQ(scroll->velocity.y, 0);
+}
