@@ -212,3 +212,14 @@ TEST_F(GlobalDataProxyTest, VolumesAreSavedAndGoToTheAudioManager) {
     EXPECT_FLOAT_EQ(audio->SfxVolume(), 0.25f);
     EXPECT_FLOAT_EQ(store.ReadFile<GlobalDataVO>("global")->soundVolume, 0.25f);
 }
+
+TEST_F(GlobalDataProxyTest, TheSaveKeyIsASettingOfSixteenBytes) {
+    EXPECT_FALSE(ConstantConfig::LoadSaveKey());
+    ConstantConfig::SetAssetText(R"({"constantCfgData": {}, "saveKey": "short"})");
+    EXPECT_FALSE(ConstantConfig::LoadSaveKey());
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "is 5 bytes, not 16"));
+    ConstantConfig::SetAssetText(R"({"constantCfgData": {}, "saveKey": "0123456789abcdef"})");
+    EXPECT_EQ(ConstantConfig::LoadSaveKey(), "0123456789abcdef");
+    for (const auto& entry : engine::Log::Captured())
+        EXPECT_EQ(entry.text.find("short"), std::string::npos) << entry.text;
+}
