@@ -1,7 +1,14 @@
 #include "game/data/StartupRegistration.h"
 
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
+#include "game/data/CollectEffectMediator.h"
+#include "game/data/CollectEffectWindow.h"
+#include "game/data/CommonTipsMediator.h"
+#include "game/data/CommonTipsWindow.h"
 #include "game/data/DebugWindow.h"
+#include "game/data/OpenCollectEffectCommand.h"
+#include "game/data/OpenTipsCommand.h"
 #include "game/data/QualityClose.h"
 
 namespace game {
@@ -13,6 +20,15 @@ void RegisterStartupClasses() {
         f.Read("supportFrameTiming", w.supportFrameTiming);
     });
     ComponentTypes::Register<QualityClose>("QualityClose");
+
+    using engine::ClassRegistry;
+    ClassRegistry::Register<UIWindow, CommonTipsWindow>("Game.CommonTipsWindow");
+    ClassRegistry::Register<engine::Mediator, CommonTipsMediator>("Game.CommonTipsMediator");
+    ClassRegistry::Register<engine::Command, OpenTipsCommand>("Game.OpenTipsCommand");
+    ClassRegistry::Register<UIWindow, CollectEffectWindow>("Game.CollectEffectWindow");
+    ClassRegistry::Register<engine::Mediator, CollectEffectMediator>("Game.CollectEffectMediator");
+    ClassRegistry::Register<engine::Command, OpenCollectEffectCommand>(
+        "Game.OpenCollectEffectCommand");
 }
 
 }  // namespace game
