@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/mvc/Facade.h"
+#include "framework/kit/AudioManager.h"
 #include "game/data/GameConsts.h"
 #include "game/data/GlobalDataProxy.h"
 #include "game/data/IconConfigData.h"
@@ -387,6 +388,13 @@ std::string DataTableProxy::GetSoundPath(int soundId) {
     const SoundConfigData* row = GetVO<SoundConfigData>(Tables::Sound, soundId);
     if (!row) return {};
     return FixEmptyString(row->StrSoundRoute);
+}
+
+void DataTableProxy::Play(int soundId, AudioSourceType type, std::any userdata) {
+    const std::string path = GetSoundPath(soundId);
+    if (path.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->Play(path, type, std::move(userdata));
 }
 
 namespace {

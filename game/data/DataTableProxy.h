@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/mvc/Proxy.h"
+#include "framework/kit/AudioPlayer.h"
 #include "game/data/ChallengeAttribute.h"
 #include "game/data/DataTable.h"
 #include "game/data/ItemData.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 #include <glm/vec4.hpp>
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -134,6 +136,8 @@ public:
     std::optional<IconPath> GetIconPath(int iconId);
     // The clip path of a "Sound_C" row; empty for none (id <= 0, missing row or "''").
     std::string GetSoundPath(int soundId);
+    // Plays a "Sound_C" row through the audio manager; nothing for a sound without a clip.
+    void Play(int soundId, AudioSourceType type, std::any userdata = {});
 
     // Two maps keyed 1..n into a list; none when `ids` is empty.
     static std::optional<std::vector<ItemData>> DicToTemData(const IntMap<int>& ids,

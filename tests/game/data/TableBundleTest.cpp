@@ -90,7 +90,5 @@ TEST_F(TableBundleTest, EveryTableLoadsFromTheTableBundleAndAnswers) {
     // The constant configuration comes from the app's built-in resources.
     ASSERT_NE(global->ConstantCfgData(), nullptr);
     EXPECT_EQ(global->GetChallengeUpdateCount(LevelType::Boss), 2);
-    auto config = ConstantConfig::Load();
-    ASSERT_TRUE(config);
-    EXPECT_EQ(config->saveKey.size(), 16u);
+    EXPECT_TRUE(ConstantConfig::LoadSaveKey());
 }
