@@ -4,6 +4,7 @@
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/SceneWorld.h"
@@ -32,6 +33,8 @@ void GameLauncher::Launch(const RunOptions& runOptions) {
         if (live && live->startupState() >= game::StartupState::Starting) return;
         Fail(e.text);
     });
+    engine::Runtime::Get().AddHook(engine::FramePhase::EndOfFrame, "GameLauncher",
+                                   [this] { Observe(); });
     OpenFirstScene();
 }
 
@@ -89,12 +92,26 @@ void GameLauncher::Fail(const std::string& error) {
     std::fprintf(stderr, "start-up failed: %s\n", error.c_str());
 }
 
+void GameLauncher::Observe() {
+    const game::ApplicationEntry* live = entry.Get();
+    if (!live) return;
+    if (live->startupState() != game::StartupState::Stopped) reached = live->startupState();
+    if (failure.empty() && !live->startupError().empty()) Fail(live->startupError());
+}
+
 bool GameLauncher::ShouldStop() {
+    Observe();
     OpenDebugWindowOnceStarted();
-    if (failure.empty())
-        if (const game::ApplicationEntry* live = entry.Get(); live && !live->startupError().empty())
-            Fail(live->startupError());
     return !failure.empty();
+}
+
+engine::Json GameLauncher::Summary() const {
+    static const char* const names[] = {"Created",  "IndexRequested", "Initializing",
+                                        "Starting", "Started",        "Stopped"};
+    engine::Json out = engine::Json::object();
+    out["state"] = entry.Id() ? names[static_cast<int>(reached)] : "NoEntry";
+    out["error"] = failure;
+    return out;
 }
 
 }  // namespace app

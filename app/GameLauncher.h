@@ -2,6 +2,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/core/Handle.h"
+#include "engine/json/JsonUtil.h"
 #include "framework/app/ApplicationEntry.h"
 
 #include <string>
@@ -26,9 +27,13 @@ public:
     const std::string& Failure() const { return failure; }
     // The entry object of the first scene; null before the launch or when the scene has none.
     game::ApplicationEntry* Entry() const { return entry.Get(); }
+    // {"state": "Started", "error": ""}: how far the start-up came before the run ended.
+    engine::Json Summary() const;
 
 private:
     void OpenFirstScene();
+    // Notes how far the start-up has come and whether it failed; once per frame.
+    void Observe();
     void Fail(const std::string& error);
     // The command line's settings of the entry object, over the scene's.
     void ApplyEntryFlags();
@@ -36,6 +41,7 @@ private:
 
     engine::Handle<game::ApplicationEntry> entry;
     std::string failure;
+    game::StartupState reached = game::StartupState::Created;
     int logListener = 0;
     RunOptions options;
     bool debugWindowOpened = false;

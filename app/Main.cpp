@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #ifndef GAME_DEFAULT_APP_DIR
 #define GAME_DEFAULT_APP_DIR ""
@@ -51,7 +52,24 @@ int main(int argc, char** argv) {
     cli.add_option("--platform-sim", options.platformSim,
                    "JSON file: how the simulated Android side answers (purchases, prices, ads)")
         ->check(CLI::ExistingFile);
+    std::string screen;
+    cli.add_option("--screen", screen, "Screen size in pixels, WIDTHxHEIGHT (default 1920x1080)");
+    cli.add_option("--safe-area-top", options.safeAreaTop,
+                   "Pixels at the top of the screen outside the safe area (a notch)")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
+
+    if (!screen.empty()) {
+        int w = 0, h = 0;
+        char x = 0;
+        std::istringstream in(screen);
+        if (!(in >> w >> x >> h) || x != 'x' || w <= 0 || h <= 0 || !in.eof()) {
+            std::fprintf(stderr, "--screen: not WIDTHxHEIGHT: %s\n", screen.c_str());
+            return 2;
+        }
+        options.screenWidth = w;
+        options.screenHeight = h;
+    }
 
     if (!options.platformSim.empty()) {
         engine::AndroidSimConfig sim;

@@ -55,7 +55,9 @@ int RunExitCode() {
 }
 
 engine::Json GameSummary() {
-    return engine::Json::object();
+    engine::Json summary = engine::Json::object();
+    summary["startup"] = GameLauncher::Get().Summary();
+    return summary;
 }
 
 }  // namespace app

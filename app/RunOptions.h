@@ -24,6 +24,9 @@ struct RunOptions {
     bool unlockAllFuncs = false;
     bool developTesting = false;
     bool debugWindow = false;  // opens the developer overlay once the game has started
+    int screenWidth = 1920;    // pixels
+    int screenHeight = 1080;
+    int safeAreaTop = 0;  // pixels of notch at the top edge, left out of the safe area
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Registration.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -62,6 +63,10 @@ int Runner::Run() {
     else if (!options.realtime)
         engine::Clock::SetLocalTicks(engine::Clock::SystemLocalTicks());
     SetUpTrace();
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    engine::Screen::SetSafeArea(
+        engine::Rect(0, 0, static_cast<float>(options.screenWidth),
+                     static_cast<float>(options.screenHeight - options.safeAreaTop)));
     RegisterAll();
 
     engine::Trace::Event("startup", "run seed={} clock={}", options.seed,

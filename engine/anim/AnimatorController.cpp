@@ -1,6 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 
 #include <map>
@@ -33,6 +35,17 @@ std::optional<AnimatorController::ConditionMode> ParseMode(const std::string& s)
         {"Less", M::Less}, {"Equals", M::Equals}, {"NotEqual", M::NotEqual}};
     auto it = modes.find(s);
     return it == modes.end() ? std::nullopt : std::optional(it->second);
+}
+
+// A template names its controller by path; the controller's bundle is loaded before the
+// template's (the path makes it a dependency), so the text is already at hand.
+std::optional<std::string> FromLoadedBundles(const std::string& path) {
+    for (AssetBundle* b : AssetBundle::GetAllLoadedAssetBundles()) {
+        if (!b->Contains(path)) continue;
+        if (auto* t = dynamic_cast<TextAsset*>(b->LoadAsset(path, TextAsset::kTypeName)))
+            return t->text;
+    }
+    return std::nullopt;
 }
 
 float NumberOrBool(const Json& v) {
@@ -149,7 +162,7 @@ void AnimatorController::SetLoader(Loader loader) {
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path) {
     Library& lib = Lib();
     if (auto it = lib.loaded.find(path); it != lib.loaded.end()) return it->second;
-    std::optional<std::string> text = lib.loader ? lib.loader(path) : std::nullopt;
+    std::optional<std::string> text = lib.loader ? lib.loader(path) : FromLoadedBundles(path);
     if (!text) {
         Log::Warning("AnimatorController::Load: no controller asset {}", path);
         return nullptr;

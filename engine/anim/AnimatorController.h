@@ -65,7 +65,8 @@ public:
     int FindParameter(int hash) const;
     int FindState(int hash) const;
 
-    // Controllers by asset path, parsed once; the asset layer supplies the text.
+    // Controllers by asset path, parsed once. The text comes from the loaded bundles unless a
+    // loader is set (tests).
     using Loader = std::function<std::optional<std::string>(const std::string& path)>;
     static void SetLoader(Loader loader);
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);

@@ -40,7 +40,9 @@ std::vector<AssetTypes::Entry>& AssetTypes::Entries() {
                          // Checked when packed into memory, so a broken file fails its load,
                          // not a later copy.
                          if (!ObjectTreeBuilder::Validate(*j, "", error)) return out;
-                         out = Template::FromJson("", std::move(*j));
+                         auto t = Template::FromJson("", std::move(*j));
+                         t->checked = 1;
+                         out = std::move(t);
                          return out;
                      }});
         e.push_back({"SceneAsset", {".unity"}, [](const std::string& bytes, std::string& error) {

@@ -36,6 +36,9 @@ public:
 private:
     Json data;
     bool active = true;
+    // Checked at the first copy; a tree from a bundle was checked when it loaded.
+    mutable int checked = 0;  // 0 not yet, 1 sound, -1 broken
+    friend class AssetTypes;
 };
 
 }  // namespace engine

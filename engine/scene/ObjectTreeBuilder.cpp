@@ -170,7 +170,7 @@ SceneObject* ObjectTreeBuilder::Build(const Json& tree, Transform* parent,
                                       const RootOverride& override) {
     Builder b(assetName, error);
     const std::string rootPath = Builder::NameOf(tree);
-    if (!b.Check(tree, rootPath)) return nullptr;
+    if (!override.checked && !b.Check(tree, rootPath)) return nullptr;
     SceneObject* root = b.Make(tree, parent, rootPath, true);
     if (!root) {
         SceneWorld::Get().Destroy(b.createdRoot);

@@ -27,6 +27,7 @@ public:
     struct RootOverride {
         std::string name;
         bool active = true;
+        bool checked = false;  // the tree passed Validate already
     };
     static SceneObject* Build(const Json& tree, Transform* parent, const std::string& assetName,
                               std::string& error, const RootOverride& root);

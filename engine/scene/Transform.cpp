@@ -40,6 +40,9 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
     if (newParent && (newParent == this || newParent->IsChildOf(this))) return;
+    // An object on its way out keeps its place: moving it would leave the world pointing at
+    // an object it is about to free.
+    if (owner->IsBeingDestroyed() || (newParent && newParent->owner->IsBeingDestroyed())) return;
     const bool wasActive = owner->activeInHierarchy();
     const glm::vec3 p = position();
     const glm::quat r = rotation();

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIGeometry.h"
 
 #include <deque>
@@ -104,6 +105,10 @@ PressResult PointerDriver::Press(const std::string& path, int pointerId) {
     EventSystem* es = EventSystem::current();
     const PointerEventData* e = es ? es->Pointer(pointerId) : nullptr;
     pressed.delivered = wanted && e && e->pointerClick == wanted;
+    // A widget that is not interactable takes the click and ignores it.
+    if (SceneObject* w = wanted.Get(); pressed.delivered && w)
+        if (const Selectable* s = w->GetComponent<Selectable>(); s && !s->IsInteractable())
+            pressed.delivered = false;
     return pressed;
 }
 
@@ -117,6 +122,23 @@ void PointerDriver::DragAt(const glm::vec2& from, const glm::vec2& delta, int st
     for (int i = 1; i <= steps && keep; ++i)
         es->PointerMove(pointerId, from + delta * (static_cast<float>(i) / steps));
     if (keep) es->PointerUp(pointerId, from + delta);
+}
+
+std::optional<glm::vec2> PointerDriver::TouchDown(const std::string& path, int pointerId) {
+    std::optional<glm::vec2> at = ScreenPositionOf(path);
+    EventSystem* es = at ? System() : nullptr;
+    if (!at) Log::Warning("PointerDriver::TouchDown: no active element {}", path);
+    if (!es) return std::nullopt;
+    es->PointerDown(pointerId, *at);
+    return at;
+}
+
+void PointerDriver::TouchMove(const glm::vec2& screen, int pointerId) {
+    if (EventSystem* es = System()) es->PointerMove(pointerId, screen);
+}
+
+void PointerDriver::TouchUp(const glm::vec2& screen, int pointerId) {
+    if (EventSystem* es = System()) es->PointerUp(pointerId, screen);
 }
 
 bool PointerDriver::Drag(const std::string& path, const glm::vec2& delta, int steps,

@@ -12,7 +12,8 @@ class SceneObject;
 // What a press by path did.
 struct PressResult {
     bool found = false;      // the element exists and is active
-    bool delivered = false;  // the element's own click handler took the click
+    bool delivered = false;  // the element's own click handler took the click (and, for a
+                             // widget, was interactable)
     glm::vec2 screenPosition{0.0f};
     std::string hitName;  // the topmost object under the point ("" for none)
     explicit operator bool() const { return delivered; }
@@ -34,6 +35,11 @@ public:
                      int pointerId = 0);
     static void DragAt(const glm::vec2& from, const glm::vec2& delta, int steps = 5,
                        int pointerId = 0);
+
+    // A touch held across frames (an on-screen stick): down on the element, moves, then up.
+    static std::optional<glm::vec2> TouchDown(const std::string& path, int pointerId = 0);
+    static void TouchMove(const glm::vec2& screen, int pointerId = 0);
+    static void TouchUp(const glm::vec2& screen, int pointerId = 0);
 };
 
 }  // namespace engine

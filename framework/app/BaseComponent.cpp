@@ -1,7 +1,7 @@
 #include "framework/app/BaseComponent.h"
 
 #include "framework/app/Entity.h"
-#include "framework/app/EntityPool.h"
+#include "framework/kit/ReferencePool.h"
 
 namespace game {
 
@@ -16,8 +16,10 @@ void BaseComponent::OnDetach(Entity* e) {
 }
 
 void BaseComponent::Destroy() {
-    if (entity) entity->RemoveComponent(this);
-    EntityPool::Return(this);
+    // A component on no entity belongs to whoever holds it; only an attached one is pooled here.
+    if (!entity) return;
+    if (std::unique_ptr<IComponent> self = entity->RemoveComponent(this))
+        ReferencePool::RecycleInstance(std::move(self));
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ public:
 
     void OnAttach(Entity* e, const std::any& userdata) override;
     void OnDetach(Entity* e) override;
-    // Always leaves the entity first, so Entity::Destroy can rely on it.
+    // Leaves the entity, then goes back to the plain-object pool; Entity::Destroy relies on it.
     void Destroy() override;
 };
 

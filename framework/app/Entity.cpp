@@ -9,17 +9,14 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/app/ComponentSystemManager.h"
 #include "framework/app/EntityManager.h"
+#include "framework/kit/AutoReleaseManager.h"
+#include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 
 #include <algorithm>
 
 namespace game {
 namespace {
-
-Entity::TemplateSpawner& Spawner() {
-    static Entity::TemplateSpawner spawner;
-    return spawner;
-}
 
 std::string WithoutSpawn(std::string name) {
     static const std::string tag = "(Spawn)";
@@ -31,14 +28,20 @@ std::string WithoutSpawn(std::string name) {
 }  // namespace
 
 Entity* Entity::Create(const std::string& uid) {
-    Entity* e = EntityPool::TakeEntity();
+    std::unique_ptr<Entity> made = ReferencePool::SpawnInstance<Entity>();
+    Entity* e = made.get();
+    if (EntityManager* m = EntityManager::Instance()) {
+        m->Adopt(std::move(made));
+        m->Entities.push_back(e);
+    } else {
+        EntityManager::Retired().push_back(std::move(made));  // quitting: nobody lists it
+    }
     e->GUID = uid.empty() ? engine::Guid::NewGuid() : uid;
     e->IsAlive = true;
     e->position = glm::vec3(0.0f);
     e->rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     e->localScale = glm::vec3(1.0f);
     e->m_Components.clear();
-    if (EntityManager* m = EntityManager::Instance()) m->Entities.push_back(e);
     return e;
 }
 
@@ -107,74 +110,69 @@ void Entity::SetLocalScale(const glm::vec3& s) {
     if (engine::Transform* t = transform()) t->localScale = s;
 }
 
-void Entity::SetTemplateSpawner(TemplateSpawner spawner) {
-    Spawner() = std::move(spawner);
-}
-
-void Entity::RecycleObject(engine::SceneObject* object) {
-    engine::SceneObject::Destroy(object);
-}
-
 void Entity::LoadSceneObject(const std::string& assetPath, engine::Transform* parent,
                              LoadCallback callback, std::any userdata) {
-    if (!Spawner()) {
-        engine::Log::Error("Load Error: {}", assetPath);
-        return;
-    }
+    AutoReleaseManager* loader = AutoReleaseManager::Instance();
+    if (!loader) return;
     // The GUID taken now tells, on arrival, whether this pooled entity still lives the same
-    // life: a dead entity's slot may already serve another entity.
-    Spawner()(assetPath, parent,
-              [self = engine::Handle<Entity>(this), guid = GUID, assetPath,
-               callback = std::move(callback),
-               userdata = std::move(userdata)](engine::SceneObject* instance) {
-                  Entity* e = self.Get();
-                  if (!e || !e->IsAlive || e->GUID != guid) {
-                      if (instance) RecycleObject(instance);
-                      return;
-                  }
-                  if (!instance) {
-                      engine::Log::Error("Load Error: {}", assetPath);
-                      return;
-                  }
-                  engine::Transform& t = instance->transform();
-                  t.SetPosition(e->position);
-                  t.SetRotation(e->rotation);
-                  t.localScale = e->localScale;
-                  e->Bind(instance);
-                  if (callback)
-                      engine::SafeInvoke("Entity", "LoadSceneObject",
-                                         [&] { callback(e, userdata); });
-              });
+    // life: a dead entity's object may already serve another entity.
+    auto arrived = [self = engine::Handle<Entity>(this), guid = GUID, assetPath,
+                    callback = std::move(callback)](engine::SceneObject* instance,
+                                                    const std::any& data) {
+        Entity* e = self.Get();
+        if (!e || !e->IsAlive || e->GUID != guid) {
+            if (instance) SceneObjectPool::Recycle(instance);
+            return;
+        }
+        if (!instance) {
+            engine::Log::Error("Load Error: {}", assetPath);
+            return;
+        }
+        engine::Transform& t = instance->transform();
+        t.SetPosition(e->position);
+        t.SetRotation(e->rotation);
+        t.localScale = e->localScale;
+        e->Bind(instance);
+        if (callback) callback(e, data);
+    };
+    if (parent)
+        loader->LoadSceneObjectAsync(assetPath, parent, std::move(arrived), std::move(userdata));
+    else
+        loader->LoadSceneObjectAsync(assetPath, std::move(arrived), std::move(userdata));
 }
 
-void Entity::AddComponent(IComponent* component, const std::any& userdata) {
-    if (!component) return;
-    m_Components.push_back(component);
+IComponent* Entity::AddComponent(std::unique_ptr<IComponent> component, const std::any& userdata) {
+    if (!component) return nullptr;
+    IComponent* c = component.get();
+    m_Components.push_back(std::move(component));
     // Systems list the entity before the component's own attach runs.
     if (ComponentSystemManager* m = ComponentSystemManager::Instance()) m->InjectEntity(this);
-    component->OnAttach(this, userdata);
-}
-
-IComponent* Entity::AddComponent(const std::string& typeName, const std::any& userdata) {
-    IComponent* c = EntityPool::Take(typeName);
-    if (!c) return nullptr;
-    AddComponent(c, userdata);
+    c->OnAttach(this, userdata);
     return c;
 }
 
-void Entity::RemoveComponent(IComponent* component) {
-    auto it = std::find(m_Components.begin(), m_Components.end(), component);
-    if (it == m_Components.end()) return;
+IComponent* Entity::AddComponent(const std::string& typeName, const std::any& userdata) {
+    return AddComponent(ReferencePool::SpawnInstance<IComponent>(typeName), userdata);
+}
+
+std::unique_ptr<IComponent> Entity::RemoveComponent(IComponent* component) {
+    auto owns = [component](const std::unique_ptr<IComponent>& c) { return c.get() == component; };
+    if (std::none_of(m_Components.begin(), m_Components.end(), owns)) return nullptr;
     component->OnDetach(this);
-    // The detach hook may have removed others; look again.
-    it = std::find(m_Components.begin(), m_Components.end(), component);
-    if (it != m_Components.end()) m_Components.erase(it);
+    // The detach hook may have added or removed others; look again.
+    std::unique_ptr<IComponent> out;
+    auto it = std::find_if(m_Components.begin(), m_Components.end(), owns);
+    if (it != m_Components.end()) {
+        out = std::move(*it);
+        m_Components.erase(it);
+    }
     if (ComponentSystemManager* m = ComponentSystemManager::Instance()) m->InjectEntity(this);
+    return out;
 }
 
 IComponent* Entity::GetComponent(const std::type_info& type) const {
-    for (IComponent* c : m_Components)
-        if (typeid(*c) == type) return c;
+    for (const auto& c : m_Components)
+        if (typeid(*c) == type) return c.get();
     return nullptr;
 }
 
@@ -182,9 +180,9 @@ void Entity::Destroy(float delay) {
     if (!IsAlive) return;
     IsAlive = false;
     while (!m_Components.empty()) {
-        IComponent* first = m_Components.front();
+        IComponent* first = m_Components.front().get();
         first->Destroy();
-        if (!m_Components.empty() && m_Components.front() == first) {
+        if (!m_Components.empty() && m_Components.front().get() == first) {
             // A Destroy override that forgot the base would loop for ever.
             engine::Log::Error("Entity::Destroy: a {} did not leave {}", typeid(*first).name(),
                                GUID);
@@ -196,19 +194,20 @@ void Entity::Destroy(float delay) {
     if (engine::SceneObject* o = boundObject.Get()) {
         if (m) m->SceneObjectEntities.erase(o->SelfId());
         if (delay <= 0) {
-            RecycleObject(o);
+            SceneObjectPool::Recycle(o);
         } else if (TimerManager* timers = TimerManager::Instance()) {
             timers->AddOneShotTask(delay, [h = engine::Handle<engine::SceneObject>(o)] {
-                if (engine::SceneObject* later = h.Get()) RecycleObject(later);
+                if (engine::SceneObject* later = h.Get()) SceneObjectPool::Recycle(later);
             });
         }
     }
-    if (m)
-        m->Entities.erase(std::remove(m->Entities.begin(), m->Entities.end(), this),
-                          m->Entities.end());
     Unbind();
     GUID.clear();
-    EntityPool::ReturnEntity(this);
+    if (!m) return;
+    m->Entities.erase(std::remove(m->Entities.begin(), m->Entities.end(), this), m->Entities.end());
+    // Last: once pooled, this object is no longer ours to touch.
+    if (std::unique_ptr<Entity> self = m->Release(this))
+        ReferencePool::RecycleInstance(std::move(self));
 }
 
 }  // namespace game

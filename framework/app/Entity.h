@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/EntityPool.h"
 #include "framework/app/IComponent.h"
+#include "framework/kit/ReferencePool.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -55,16 +56,16 @@ public:
     void LoadSceneObject(const std::string& assetPath, engine::Transform* parent,
                          LoadCallback callback = {}, std::any userdata = {});
 
-    void AddComponent(IComponent* component, const std::any& userdata = {});
+    // The entity owns its components; Destroy() hands one back to the plain-object pool.
+    IComponent* AddComponent(std::unique_ptr<IComponent> component, const std::any& userdata = {});
     template <typename T>
     T* AddComponent(const std::any& userdata = {}) {
-        T* c = EntityPool::Take<T>();
-        AddComponent(c, userdata);
-        return c;
+        return static_cast<T*>(AddComponent(ReferencePool::SpawnInstance<T>(), userdata));
     }
-    // By full class name ("Game.X"); null, logged, for a name that is not a component class.
+    // By full class name ("Game.X", registered as an IComponent); null, logged, otherwise.
     IComponent* AddComponent(const std::string& typeName, const std::any& userdata = {});
-    void RemoveComponent(IComponent* component);
+    // Detaches the component and gives it to the caller (null when it is not attached here).
+    std::unique_ptr<IComponent> RemoveComponent(IComponent* component);
 
     // The first component of exactly that class; a subclass does not match.
     template <typename T>
@@ -72,22 +73,11 @@ public:
         return static_cast<T*>(GetComponent(typeid(T)));
     }
     IComponent* GetComponent(const std::type_info& type) const;
-    const std::vector<IComponent*>& Components() const { return m_Components; }
+    const std::vector<std::unique_ptr<IComponent>>& Components() const { return m_Components; }
 
     // Takes every component off (each leaves its systems), recycles the object now or after
     // `delay` seconds of game time, and returns the entity to the pool. Twice does nothing.
     void Destroy(float delay = 0);
-
-    // How LoadSceneObject gets its copies: spawn a copy of the template under the parent and
-    // report it, or null, in a later frame.
-    // TODO(4): the asset cache's auto-release manager plugs in here once it lands.
-    using TemplateSpawner =
-        std::function<void(const std::string& assetPath, engine::Transform* parent,
-                           std::function<void(engine::SceneObject*)> done)>;
-    static void SetTemplateSpawner(TemplateSpawner spawner);
-    // Where an entity's scene objects go when it lets them go.
-    // TODO(4): the scene-object pool's Recycle once it lands; until then they are destroyed.
-    static void RecycleObject(engine::SceneObject* object);
 
 private:
     void Bind(engine::SceneObject* object);
@@ -99,7 +89,7 @@ private:
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
-    std::vector<IComponent*> m_Components;
+    std::vector<std::unique_ptr<IComponent>> m_Components;
 };
 
 }  // namespace game

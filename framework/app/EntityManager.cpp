@@ -28,7 +28,28 @@ std::vector<Entity*> EntityManager::FindAllEntities(
     return out;
 }
 
+void EntityManager::Adopt(std::unique_ptr<Entity> entity) {
+    const Entity* key = entity.get();
+    owned[key] = std::move(entity);
+}
+
+std::unique_ptr<Entity> EntityManager::Release(const Entity* entity) {
+    auto it = owned.find(entity);
+    if (it == owned.end()) return nullptr;
+    std::unique_ptr<Entity> out = std::move(it->second);
+    owned.erase(it);
+    return out;
+}
+
+std::vector<std::unique_ptr<Entity>>& EntityManager::Retired() {
+    static std::vector<std::unique_ptr<Entity>> retired;
+    return retired;
+}
+
 void EntityManager::OnDelete() {
+    // Entities still alive at shutdown are parked, not freed: game code may yet touch them.
+    for (auto& [key, e] : owned) Retired().push_back(std::move(e));
+    owned.clear();
     SceneObjectEntities.clear();
     Entities.clear();
     SingletonBehaviour<EntityManager>::OnDelete();

@@ -4,6 +4,7 @@
 #include "framework/kit/SingletonBehaviour.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +27,17 @@ public:
     Entity* FindEntity(const std::function<bool(Entity*)>& match) const;
     std::vector<Entity*> FindAllEntities(const std::function<bool(Entity*)>& match) const;
 
+    // Live entities are owned here between Create and Destroy.
+    void Adopt(std::unique_ptr<Entity> entity);
+    std::unique_ptr<Entity> Release(const Entity* entity);
+    // Where entities go that outlive the registry (quitting), and where Create puts one made
+    // while no registry exists.
+    static std::vector<std::unique_ptr<Entity>>& Retired();
+
     void OnDelete() override;
+
+private:
+    std::unordered_map<const Entity*, std::unique_ptr<Entity>> owned;
 };
 
 }  // namespace game

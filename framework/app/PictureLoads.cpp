@@ -1,5 +1,7 @@
 #include "framework/app/PictureLoads.h"
 
+#include "framework/kit/AutoReleaseManager.h"
+
 namespace game {
 
 void PictureLoads::Show(engine::RawImage& h, engine::Sprite& s, bool fromAtlas) {
@@ -26,10 +28,9 @@ void PictureLoads::Show(engine::MeshRenderer& h, engine::Sprite& s, bool fromAtl
 }
 
 void PictureLoads::TieToHolder(const engine::Trackable* holder, const engine::Asset* asset) {
-    (void)holder;
-    (void)asset;
-    // TODO(4): hand the reference to the auto-release manager, so it is dropped about 1 s after
-    // the holder is destroyed; until then the holder's picture stays cached.
+    // The reference is dropped about 1 s after the holder is destroyed.
+    if (AutoReleaseManager* arm = AutoReleaseManager::Instance())
+        arm->RegistAutoRelease(holder, asset);
 }
 
 void PictureLoads::Release(const engine::Asset* asset) {

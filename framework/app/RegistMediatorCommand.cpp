@@ -1,9 +1,9 @@
 #include "framework/app/RegistMediatorCommand.h"
 
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "framework/app/MediatorCacheProxy.h"
+#include "framework/kit/AssemblyActivator.h"
 
 namespace game {
 
@@ -21,11 +21,7 @@ void RegistMediatorCommand::Execute(const engine::Notification& notification) {
     if (mediator) {
         mediator->SetViewComponent(notification.Body());
     } else {
-        if (!engine::ClassRegistry::Has(name)) {
-            engine::Log::Error("Cannot find class type: {}", name);
-            return;
-        }
-        mediator = engine::ClassRegistry::Create<engine::Mediator>(name, notification.Body());
+        mediator = AssemblyActivator::CreateInstance<engine::Mediator>(name, {notification.Body()});
     }
     if (!mediator) return;
     // The facade finds it by the name it was asked for.

@@ -1,13 +1,12 @@
 #include "framework/app/UIManager.h"
 
-#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneWorld.h"
+#include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/ReferencePool.h"
-#include "framework/kit/ResourceManager.h"
 #include "framework/kit/SceneObjectPool.h"
 
 #include <algorithm>
@@ -21,31 +20,23 @@ struct Services {
     UIManager::SoundPlayer sound;
 };
 
-// Loads the template through the resource manager and spawns a pooled copy under the parent.
-void LoadFromResources(const std::string& path, engine::Transform* parent,
-                       std::function<void(engine::SceneObject*)> done) {
-    ResourceManager* rm = ResourceManager::Instance();
-    if (!rm) {
+// Loads the template through the auto-release manager: a pooled copy under the parent, with
+// the template's release tied to the copy.
+void LoadThroughAutoRelease(const std::string& path, engine::Transform* parent,
+                            std::function<void(engine::SceneObject*)> done) {
+    AutoReleaseManager* arm = AutoReleaseManager::Instance();
+    if (!arm) {
         engine::Runtime::Get().CallAtEndOfFrame([done] { done(nullptr); });
         return;
     }
-    engine::Handle<engine::SceneObject> parentObject(parent ? parent->sceneObject() : nullptr);
-    rm->LoadAssetAsync<engine::Template>(
-        path, [parentObject, done](engine::Template* tpl, const std::any&) {
-            if (!tpl) {
-                done(nullptr);
-                return;
-            }
-            SceneObjectPool::CreatePool(tpl);
-            engine::SceneObject* p = parentObject.Get();
-            // TODO(4): tie the template's release to the copy through the auto-release manager.
-            done(SceneObjectPool::Spawn(tpl, p ? &p->transform() : nullptr));
-        });
+    arm->LoadSceneObjectAsync(path, parent,
+                              [done](engine::SceneObject* copy, const std::any&) { done(copy); });
 }
 
 Services& Hooks() {
-    static Services s{
-        LoadFromResources, [](engine::SceneObject* copy) { SceneObjectPool::Recycle(copy); }, {}};
+    static Services s{LoadThroughAutoRelease,
+                      [](engine::SceneObject* copy) { SceneObjectPool::Recycle(copy); },
+                      {}};
     return s;
 }
 
@@ -53,6 +44,11 @@ Services& Hooks() {
 
 void UIManager::SetTemplateLoader(TemplateLoader loader) {
     Hooks().loader = std::move(loader);
+}
+
+void UIManager::UseDefaultTemplateSource() {
+    Hooks().loader = LoadThroughAutoRelease;
+    Hooks().recycler = [](engine::SceneObject* copy) { SceneObjectPool::Recycle(copy); };
 }
 
 void UIManager::SetInstanceRecycler(InstanceRecycler recycler) {

@@ -50,6 +50,8 @@ public:
     // Where templates come from and where their copies go back to. The defaults use the
     // auto-release manager and the scene-object pool; tests may set their own.
     static void SetTemplateLoader(TemplateLoader loader);
+    // Back to the auto-release manager and the scene-object pool.
+    static void UseDefaultTemplateSource();
     static void SetInstanceRecycler(InstanceRecycler recycler);
     static void SetOpenSoundPlayer(SoundPlayer player);
     static void RecycleInstance(engine::SceneObject* instance);

@@ -37,6 +37,26 @@ void AudioManager::InitArchetype(const std::string& archetype) {
         });
 }
 
+namespace {
+
+// The load answers in a later frame, when a transform given now may be gone: it travels as a
+// handle and comes back as a transform only while its object lives.
+std::any HoldUserdata(std::any userdata) {
+    if (const auto* t = std::any_cast<engine::Transform*>(&userdata))
+        return *t ? std::any(engine::Handle<engine::SceneObject>((*t)->sceneObject())) : std::any();
+    return userdata;
+}
+
+std::any ReleaseUserdata(const std::any& held) {
+    if (const auto* h = std::any_cast<engine::Handle<engine::SceneObject>>(&held)) {
+        engine::SceneObject* o = h->Get();
+        return o ? std::any(&o->transform()) : std::any();
+    }
+    return held;
+}
+
+}  // namespace
+
 void AudioManager::Play(const std::string& audioPath, AudioSourceType type, std::any userdata) {
     ResourceManager* resources = ResourceManager::Instance();
     if (!resources) return;
@@ -47,32 +67,41 @@ void AudioManager::Play(const std::string& audioPath, AudioSourceType type, std:
                 engine::Log::Error("Audio load error: {}", audioPath);
                 return;
             }
-            if (AudioManager* self = HasInstance() ? Instance() : nullptr)
-                self->Play(clip, type, data);
+            AudioManager* self = HasInstance() ? Instance() : nullptr;
+            if (!self || !self->PlayClip(clip, type, ReleaseUserdata(data)))
+                ResourceManager::Instance()->UnloadAsset(clip);
         },
-        std::move(userdata));
+        HoldUserdata(std::move(userdata)));
 }
 
 void AudioManager::PlayNow(const std::string& audioPath, AudioSourceType type, std::any userdata) {
     ResourceManager* resources = ResourceManager::Instance();
     engine::AudioClip* clip = nullptr;
-    if (resources && resources->TryGetCachedAsset<engine::AudioClip>(audioPath, clip))
-        Play(clip, type, userdata);
+    if (!resources || !resources->TryGetCachedAsset<engine::AudioClip>(audioPath, clip)) return;
+    if (!PlayClip(clip, type, userdata)) resources->UnloadAsset(clip);
 }
 
 void AudioManager::Play(engine::AudioClip* clip, AudioSourceType type, const std::any& userdata) {
+    PlayClip(clip, type, userdata);
+}
+
+bool AudioManager::PlayClip(engine::AudioClip* clip, AudioSourceType type,
+                            const std::any& userdata) {
     switch (type) {
         case AudioSourceType::SFX:
-            if (AudioPlayer* player = FetchPlayer())
+            if (AudioPlayer* player = FetchPlayer()) {
                 player->PlayOneShot(clip, subPlayerSlot->Volume, userdata);
-            break;
+                return true;
+            }
+            return false;
         case AudioSourceType::Sub:
             subPlayerSlot->Play(clip, subPlayerSlot->Volume, userdata);
-            break;
+            return true;
         case AudioSourceType::Main:
             mainPlayerSlot->Play(clip, mainPlayerSlot->Volume, userdata);
-            break;
+            return true;
     }
+    return false;
 }
 
 AudioPlayer* AudioManager::FetchPlayer() {

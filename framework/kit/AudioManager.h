@@ -49,6 +49,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // False when no player took the clip, so the caller gives its reference back.
+    bool PlayClip(engine::AudioClip* clip, AudioSourceType type, const std::any& userdata);
     std::unique_ptr<AudioPlayer> MakePlayer(const std::string& childName, AudioSourceType type);
     AudioPlayer* FetchPlayer();
 

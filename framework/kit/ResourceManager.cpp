@@ -257,6 +257,12 @@ void ResourceManager::UpdateLoadAssets() {
             engine::Log::Error("{}", done->Error());
             continue;
         }
+        // A request without a callback starts a load of its own; when an earlier one already
+        // filled the entry, this load's bundle reference is one too many.
+        if (entry->IsLoaded()) {
+            AssetBundleManager::UnloadAssetBundle(done->assetBundleVariant);
+            continue;
+        }
         entry->assetbundleVariant = done->assetBundleVariant;
         if (entry->IsAll()) {
             entry->assets.clear();

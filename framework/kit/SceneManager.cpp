@@ -39,6 +39,7 @@ void SceneManager::EnsureSubscribed() {
 
 void SceneManager::Start() {
     EnsureSubscribed();
+    if (activeSceneId == 0) activeSceneId = engine::SceneWorld::Get().ActiveScene();
 }
 
 void SceneManager::OnDelete() {

@@ -40,6 +40,20 @@ std::optional<ConstantConfig> ConstantConfig::Load() {
     return FromText(asset->text);
 }
 
+std::optional<std::string> ConstantConfig::LoadSaveKey() {
+    std::optional<ConstantConfig> config = Load();
+    if (!config) {
+        engine::Log::Error("ConstantConfig: no {} asset, so no save key", AssetName);
+        return std::nullopt;
+    }
+    if (config->saveKey.size() != 16) {
+        engine::Log::Error("ConstantConfig: the save key of {} is {} bytes, not 16", AssetName,
+                           config->saveKey.size());
+        return std::nullopt;
+    }
+    return config->saveKey;
+}
+
 void ConstantConfig::SetAssetText(const std::string& text) {
     AssetText() = text;
 }

@@ -21,6 +21,9 @@ struct ConstantConfig {
     // The asset from the built-in resources (or the text handed in); null when it is missing
     // or broken.
     static std::optional<ConstantConfig> Load();
+    // The save store's cipher key (for the "PersistentDataProxy" of start-up); none when the
+    // asset is missing or the key is not 16 bytes. The key itself is never logged.
+    static std::optional<std::string> LoadSaveKey();
     // Tests and tools hand the asset's text in, in place of the packed one; an empty text (or
     // the runtime's reset) forgets it.
     static void SetAssetText(const std::string& text);

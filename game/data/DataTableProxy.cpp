@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/mvc/Facade.h"
+#include "framework/kit/AudioManager.h"
 #include "game/data/GameConsts.h"
 #include "game/data/GlobalDataProxy.h"
 #include "game/data/IconConfigData.h"
@@ -84,6 +85,15 @@ void DataTableProxy::ReportBroken(const std::string& dtName, const std::string& 
 
 void DataTableProxy::WrongRecordClass(const std::string& dtName) const {
     engine::Log::Error("DataTableProxy: {} was read before with another record class", dtName);
+}
+
+bool DataTableProxy::IsTwoLevel(const std::string& dtName) {
+    for (const char* name :
+         {Tables::Chapter, Tables::WeaponAttribute, Tables::WeaponStarAttribute,
+          Tables::WeaponConsume, Tables::WeaponStarLevelCost, Tables::TalentAttribute,
+          Tables::TalentConsume, Tables::Difficulty, Tables::ZombieCarzy})
+        if (dtName == name) return true;
+    return false;
 }
 
 std::vector<std::string> DataTableProxy::TableNames() const {
@@ -378,6 +388,13 @@ std::string DataTableProxy::GetSoundPath(int soundId) {
     const SoundConfigData* row = GetVO<SoundConfigData>(Tables::Sound, soundId);
     if (!row) return {};
     return FixEmptyString(row->StrSoundRoute);
+}
+
+void DataTableProxy::Play(int soundId, AudioSourceType type, std::any userdata) {
+    const std::string path = GetSoundPath(soundId);
+    if (path.empty()) return;
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->Play(path, type, std::move(userdata));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/mvc/Proxy.h"
+#include "framework/kit/AudioPlayer.h"
 #include "game/data/ChallengeAttribute.h"
 #include "game/data/DataTable.h"
 #include "game/data/ItemData.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 #include <glm/vec4.hpp>
 
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,6 +67,7 @@ public:
     template <Record T>
     const DataTable<T>* GetTable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<DataTable<T>>(kept, dtName);
+        if (IsTwoLevel(dtName)) return WrongLevels<DataTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<DataTable<T>>();
@@ -133,6 +136,8 @@ public:
     std::optional<IconPath> GetIconPath(int iconId);
     // The clip path of a "Sound_C" row; empty for none (id <= 0, missing row or "''").
     std::string GetSoundPath(int soundId);
+    // Plays a "Sound_C" row through the audio manager; nothing for a sound without a clip.
+    void Play(int soundId, AudioSourceType type, std::any userdata = {});
 
     // Two maps keyed 1..n into a list; none when `ids` is empty.
     static std::optional<std::vector<ItemData>> DicToTemData(const IntMap<int>& ids,
@@ -153,12 +158,15 @@ public:
     void GetZombieCrazeData();
 
     bool HasTable(const std::string& dtName) const { return texts.count(dtName) != 0; }
+    // The nine tables of the game written as outer id -> inner id -> row.
+    static bool IsTwoLevel(const std::string& dtName);
     std::vector<std::string> TableNames() const;
 
 private:
     template <Record T>
     GroupedTable<T>* GetGroupedTableMutable(const std::string& dtName) {
         if (DataTableBase* kept = Kept(dtName)) return Typed<GroupedTable<T>>(kept, dtName);
+        if (!IsTwoLevel(dtName)) return WrongLevels<GroupedTable<T>>(dtName);
         const std::string* text = Text(dtName);
         if (!text) return nullptr;
         auto table = std::make_unique<GroupedTable<T>>();
@@ -179,6 +187,11 @@ private:
     void Regroup(const std::string& dtName, Outer T::*outerField, int T::*sortKey,
                  std::map<int, std::vector<const T*>>& into);
 
+    template <typename Table>
+    Table* WrongLevels(const std::string& dtName) const {
+        engine::Log::Error("DataTableProxy: {} is read with the wrong number of levels", dtName);
+        return nullptr;
+    }
     DataTableBase* Kept(const std::string& dtName) const;
     DataTableBase* Keep(const std::string& dtName, std::unique_ptr<DataTableBase> table);
     const std::string* Text(const std::string& dtName) const;

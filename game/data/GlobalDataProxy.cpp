@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/mvc/Facade.h"
+#include "framework/kit/AudioManager.h"
 #include "game/data/ConstantConfig.h"
 #include "game/data/GameConsts.h"
 #include "game/data/PersistentDataProxy.h"
@@ -87,11 +88,19 @@ void GlobalDataProxy::SetLocalization(int localization) {
 void GlobalDataProxy::SetMusicVolume(float musicVolume) {
     globalVO.musicVolume = musicVolume;
     SaveGlobalData();
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetBgmVolume(musicVolume);
+        if (musicVolume > 0) audio->Resume();
+    }
 }
 
 void GlobalDataProxy::SetSoundVolume(float soundVolume) {
     globalVO.soundVolume = soundVolume;
     SaveGlobalData();
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->SetSfxVolume(soundVolume);
+        if (soundVolume > 0) audio->Resume();
+    }
 }
 
 bool GlobalDataProxy::IsFuncUnlock(FuncUnlock key) const {

@@ -7,11 +7,11 @@
 // names its fields once, in declaration order, and the table reader and the save writer walk
 // that list:
 //
-//     GAME_RECORD(ItemConfigData, ItemType, DropId, EffectParams)
-//     GAME_RECORD_DERIVED(ChapterData, LevelData, Check_level, Level_Num)   // base fields first
-//     GAME_ENUM_NAMES(ItemType, GOLD, STRENGTH, WEAPON)
+//     GAME_RECORD(game::ItemConfigData, ItemType, DropId, EffectParams)
+//     GAME_RECORD_DERIVED(game::ChapterData, game::LevelData, Check_level)  // base fields first
+//     GAME_ENUM_NAMES(game::ItemType, GOLD, STRENGTH, WEAPON)
 //
-// The macros open no namespace; use them at global scope, after the record's namespace closes.
+// Use them at global scope after the record's namespace closes, with the full type name.
 
 namespace game {
 

@@ -45,6 +45,15 @@ std::optional<engine::Json> TableReader::ParseObject(std::string_view text, std:
     }
 }
 
+double TableReader::ShortestFloat(float v) {
+    if (!std::isfinite(v)) return 0;  // JSON has no NaN or infinity
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    double out = v;
+    if (ec == std::errc()) std::from_chars(text, end, out);
+    return out;
+}
+
 bool TableReader::ReadBool(const engine::Json& j, bool& out, std::string& error) {
     if (j.is_boolean()) {
         out = j.get<bool>();

@@ -196,6 +196,8 @@ public:
     static engine::Json WriteValue(const V& v) {
         if constexpr (std::is_enum_v<V>) {
             return static_cast<long long>(v);
+        } else if constexpr (std::is_same_v<V, float>) {
+            return ShortestFloat(v);
         } else if constexpr (std::is_same_v<V, bool> || std::is_arithmetic_v<V> ||
                              std::is_same_v<V, std::string>) {
             return v;
@@ -229,6 +231,8 @@ private:
     struct IsVector<std::vector<V>> : std::true_type {};
 
     static std::optional<engine::Json> ParseObject(std::string_view text, std::string& error);
+    // A float written as its shortest text (0.3, not 0.30000001192092896); reads back the same.
+    static double ShortestFloat(float v);
     static bool ReadBool(const engine::Json& j, bool& out, std::string& error);
     static bool ReadInteger(const engine::Json& j, long long& out, std::string& error);
     static bool ReadNumber(const engine::Json& j, double& out, std::string& error);

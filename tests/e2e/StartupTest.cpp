@@ -25,11 +25,20 @@ private:
     e2e::TempFolder scratch;
 };
 
+// The run's summary file, read back.
+std::string Summary(const e2e::TempFolder& folder) {
+    std::ifstream in(folder.path() / "summary.json");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 TEST(Startup, PackagedAppStartsAndRunsEachHookOnceInOrder) {
-    GameRun run = RunGame({"--frames", "60"});
+    e2e::TempFolder out;
+    GameRun run =
+        RunGame({"--frames", "60", "--summary-json", (out.path() / "summary.json").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(Summary(out).find(R"("state": "Started")"), std::string::npos) << Summary(out);
     const std::vector<std::string> steps = {"scene Launch opened",
                                             "settings ResourceEnvironmentData read",
                                             "index requested file://",
@@ -87,8 +96,11 @@ TEST(Startup, BrokenAppStopsAtItsStepAndTheRunFails) {
         SCOPED_TRACE(c.name);
         AppCopy app;
         c.breakApp(app);
-        GameRun run = RunGame({"--app-dir", app.dir(), "--frames", "300"});
+        e2e::TempFolder out;
+        GameRun run = RunGame({"--app-dir", app.dir(), "--frames", "300", "--summary-json",
+                               (out.path() / "summary.json").string()});
         EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(Summary(out).find(R"("exitCode": 3)"), std::string::npos) << Summary(out);
         const int last = run.Find("startup", c.lastStep);
         const int stopped = run.Find("startup", "stopped: ");
         ASSERT_GE(stopped, 0) << run.output;

@@ -223,3 +223,14 @@ TEST_F(PhysicsTest, ShapeFieldsSetAfterCreationCountAtOnceLaterOnesFromTheNextSt
     Runtime::Get().Step(0.02f);
     EXPECT_TRUE(Physics::Linecast({-5, 1.5f, 0}, {5, 1.5f, 0}));
 }
+
+TEST_F(PhysicsTest, CastsStartingInsideAColliderDoNotHitIt) {
+    SceneObject* box = Wall({0, 0, 0}, {4, 4, 4});
+    SceneObject* far = Wall({8, 0, 0}, {1, 4, 4});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Linecast({0, 0, 0}, {10, 0, 0}, hit));
+    EXPECT_EQ(hit.sceneObject(), far) << "the box the cast starts in is not met";
+    EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {1, 0, 0})) << "nor when it ends inside it too";
+    EXPECT_FALSE(Physics::Linecast({3, 0, 0}, {3, 0, 0})) << "an empty segment meets nothing";
+    (void)box;
+}

@@ -185,3 +185,29 @@ TEST_F(SceneTest, ComponentTypesFillFieldsBeforeAwakeAndRefuseUnknownOnes) {
     }
     EXPECT_EQ(o->Components().size(), 1u);
 }
+
+namespace {
+struct Mover : Component {
+    Transform* target = nullptr;
+    void OnDestroy() override { transform()->SetParent(target, false); }
+};
+}  // namespace
+
+TEST_F(SceneTest, ObjectBeingDestroyedCannotBeReparented) {
+    SceneObject* keeper = SceneObject::Create("Keeper");
+    SceneObject* doomed = SceneObject::Create("Doomed");
+    doomed->AddComponent<Mover>()->target = &keeper->transform();
+    SceneObject::Destroy(doomed);
+    EXPECT_EQ(keeper->transform().childCount(), 0);
+    SceneObject* child = SceneObject::Create("Child");
+    SceneObject* dying = SceneObject::Create("Dying");
+    child->AddComponent<Mover>()->target = nullptr;
+    struct Adopter : Component {
+        Transform* orphan = nullptr;
+        void OnDestroy() override { orphan->SetParent(transform(), false); }
+    };
+    dying->AddComponent<Adopter>()->orphan = &child->transform();
+    SceneObject::Destroy(dying);
+    EXPECT_EQ(child->transform().parent(), nullptr);
+    EXPECT_TRUE(Handle<SceneObject>(child));
+}

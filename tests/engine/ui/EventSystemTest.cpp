@@ -6,6 +6,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/PointerDriver.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -57,7 +58,7 @@ TEST_F(UITest, PressByPathReachesAVisibleButtonOnly) {
 
     // A group above the button that is not interactable: the press arrives, the button ignores it.
     panel->sceneObject()->AddComponent<FadeGroup>()->interactable = false;
-    PointerDriver::Press("HUD/Panel/PauseBtn");
+    EXPECT_FALSE(PointerDriver::Press("HUD/Panel/PauseBtn").delivered);
     EXPECT_EQ(clicks, 2);
 
     EXPECT_FALSE(PointerDriver::Press("HUD/Panel/Missing").found);
@@ -195,6 +196,16 @@ TEST_F(UITest, TriggerAndSliderTakeTheirEvents) {
     });
     PointerDriver::Drag("Weapon/Area", {-150, 0});
     EXPECT_EQ(log, "dbL");
+    // The same drag held over frames.
+    log.clear();
+    std::optional<glm::vec2> at = PointerDriver::TouchDown("Weapon/Area", 3);
+    ASSERT_TRUE(at);
+    Runtime::Get().StepFrames(2);
+    PointerDriver::TouchMove(*at + glm::vec2(40, 0), 3);
+    EXPECT_TRUE(EventSystem::current()->IsPressed(3));
+    Runtime::Get().StepFrames(2);
+    PointerDriver::TouchUp(*at + glm::vec2(80, 0), 3);
+    EXPECT_EQ(log, "dbR");
 
     RectTransform* bar = MakeNode("Bar", *c->transform(), {0, 300}, {500, 40});
     bar->sceneObject()->AddComponent<Image>();
@@ -212,4 +223,69 @@ TEST_F(UITest, TriggerAndSliderTakeTheirEvents) {
     slider->onValueChanged.AddListener([&](float v) { seen = v; });
     PointerDriver::PressAt({960 + 125, 540 + 300});  // three quarters along
     EXPECT_NEAR(seen, 150, 0.5f);
+}
+
+namespace {
+
+// A highlight mask: it catches every touch except those inside the hole.
+struct HoleFilter : Component, RaycastFilter {
+    Rect hole;
+    bool IsRaycastLocationValid(const glm::vec2& screenPoint, Camera*) override {
+        return !hole.Contains(screenPoint);
+    }
+};
+
+}  // namespace
+
+TEST_F(UITest, RaycastFiltersLetTouchesThroughTheirHole) {
+    Canvas* window = MakeCanvas("Shop");
+    int clicks = 0;
+    MakeButton("Buy", *window->transform(), {0, 0}, &clicks);
+    Canvas* guide = MakeCanvas("Guidance", 100);
+    Image* mask = MakeImage("Mask", *guide->transform(), {0, 0}, {1920, 1080});
+    auto* filter = mask->sceneObject()->AddComponent<HoleFilter>();
+    filter->hole = Rect(900, 500, 120, 80);
+    EXPECT_TRUE(PointerDriver::Press("Shop/Buy"));  // the centre lies in the hole
+    filter->hole = Rect(0, 0, 10, 10);
+    PressResult r = PointerDriver::Press("Shop/Buy");
+    EXPECT_FALSE(r.delivered);
+    EXPECT_EQ(r.hitName, "Mask");
+    filter->SetEnabled(false);  // a disabled filter does not judge
+    EXPECT_EQ(PointerDriver::Press("Shop/Buy").hitName, "Mask");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UITest, ElasticScrollSpringsBackAndInertiaCoasts) {
+    Canvas* c = MakeCanvas("Bag");
+    RectTransform* view = MakeNode("BagList", *c->transform(), {0, 0}, {400, 400});
+    view->sceneObject()->AddComponent<Image>();
+    RectTransform* content = MakeNode("Content", *view->transform(), {0, 0}, {400, 1200});
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1200});
+    content->SetAnchoredPosition({0, 0});
+    auto* scroll = view->sceneObject()->AddComponent<ScrollRect>();
+    scroll->contentRef.SetPath("Content");
+    scroll->horizontal = false;
+    // Pulled down past the top: less than the finger moved, then back to the top.
+    PointerDriver::DragAt({960, 540}, {0, -300}, 5);
+    const float pulled = content->anchoredPosition().y;
+    EXPECT_LT(pulled, 0);
+    EXPECT_GT(pulled, -240);
+    Runtime::Get().StepFrames(120);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    // A flick keeps moving after the release and slows to a stop inside the bounds.
+    EventSystem* es = EventSystem::current();
+    es->PointerDown(0, {960, 400});
+    for (int i = 1; i <= 4; ++i) {
+        Runtime::Get().Step(1.0f / 60);
+        es->PointerMove(0, {960, 400 + 30.0f * i});
+    }
+    es->PointerUp(0, {960, 520});
+    const float released = content->anchoredPosition().y;
+    Runtime::Get().StepFrames(10);
+    EXPECT_GT(content->anchoredPosition().y, released);
+    Runtime::Get().StepFrames(600);
+    EXPECT_LE(content->anchoredPosition().y, 800.5f);
+    EXPECT_EQ(scroll->velocity.y, 0);
 }

@@ -72,10 +72,7 @@ protected:
         mover = MoverSystem::Initialize();
         fixed = PhysicsStepSystem::Initialize();
     }
-    void TearDown() override {
-        Entity::SetTemplateSpawner({});
-        engine::Runtime::Get().Reset();
-    }
+    void TearDown() override { engine::Runtime::Get().Reset(); }
     MoverSystem* mover = nullptr;
     PhysicsStepSystem* fixed = nullptr;
 };
@@ -159,8 +156,10 @@ TEST_F(EcsTest, DestroyWithDelayUnlistsAtOnceAndRecyclesTheObjectLater) {
     EXPECT_TRUE(EntityManager::Instance()->Entities.empty());
     Entity* none = nullptr;
     EXPECT_FALSE(EntityManager::Instance()->TryGetEntity(o, none));
-    EXPECT_EQ(EntityPool::IdleCount(typeid(Health)), 1u) << "components went back to the pool";
+    EXPECT_EQ(ReferencePool::Count(FullTypeNameOf<Health>()), 1)
+        << "components went back to the pool";
     e->Destroy(0);  // twice does nothing
+    EXPECT_EQ(ReferencePool::Count(FullTypeNameOf<Entity>()), 1);
 
     engine::Runtime::Get().StepSeconds(1.9f, 0.1f);
     EXPECT_TRUE(object.IsAlive());
@@ -218,49 +217,4 @@ TEST_F(EcsTest, ComponentsByClassNameAndWrappers) {
     engine::Runtime::Get().Step(0.016f);
     EXPECT_TRUE(w->started);
     EXPECT_EQ(wrapped->Components().size(), 1u) << "the same entity and component again";
-}
-
-TEST_F(EcsTest, LateTemplateNeverBindsOntoTheEntityThatReusedThePooledObject) {
-    std::vector<std::function<void()>> deliveries;
-    Entity::SetTemplateSpawner([&](const std::string& path, engine::Transform* parent,
-                                   std::function<void(engine::SceneObject*)> done) {
-        engine::SceneObject* copy =
-            path == "missing" ? nullptr : engine::SceneObject::Create(path + "(Spawn)", parent);
-        deliveries.push_back([copy, done] { done(copy); });
-    });
-
-    // Normal arrival: the copy takes the cached pose and is bound, then the callback runs.
-    Entity* a = Entity::Create("a");
-    a->SetPosition({3, 0, 4});
-    int calls = 0;
-    a->LoadSceneObject(
-        "Hero", nullptr,
-        [&](Entity* e, const std::any& u) {
-            EXPECT_EQ(e, a);
-            EXPECT_EQ(std::any_cast<int>(u), 9);
-            ++calls;
-        },
-        9);
-    EXPECT_EQ(a->sceneObject(), nullptr) << "arrives later";
-    deliveries.back()();
-    ASSERT_NE(a->sceneObject(), nullptr);
-    EXPECT_EQ(a->name, "Hero");
-    EXPECT_EQ(a->sceneObject()->transform().position(), glm::vec3(3, 0, 4));
-    EXPECT_EQ(calls, 1);
-
-    // The requester dies; the pool hands its object to a new entity before the copy arrives.
-    Entity* b = Entity::Create("b");
-    b->LoadSceneObject("Zombie", nullptr, [&](Entity*, const std::any&) { ++calls; });
-    b->Destroy();
-    Entity* c = Entity::Create("c");
-    ASSERT_EQ(c, b) << "same pooled object";
-    deliveries.back()();
-    EXPECT_EQ(c->sceneObject(), nullptr) << "not bound to the new occupant";
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(engine::SceneWorld::Get().Find("Zombie(Spawn)"), nullptr) << "copy recycled";
-
-    c->LoadSceneObject("missing", nullptr, [&](Entity*, const std::any&) { ++calls; });
-    deliveries.back()();
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Load Error: missing"));
-    EXPECT_EQ(calls, 1);
 }

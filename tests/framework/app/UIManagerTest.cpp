@@ -106,7 +106,7 @@ protected:
         ui = UIManager::Instance();
     }
     void TearDown() override {
-        UIManager::SetTemplateLoader({});
+        UIManager::UseDefaultTemplateSource();
         Facade::Instance().Reset();
         engine::Runtime::Get().Reset();
     }

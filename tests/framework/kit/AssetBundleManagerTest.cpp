@@ -367,3 +367,37 @@ TEST_F(BundleTest, StepBudgetIsOneFixedStepWithAtLeastOne) {
     FramesUntil([] { return AssetBundleManager::InProgressOperationCount() == 0; }, 1000);
     EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0);
 }
+
+TEST_F(BundleTest, RemoteModeDownloadsWithHashesAndNamesItsFailures) {
+    TestApp app(Content());
+    TestApp::Write(app.bundles() + "/junk", "not a bundle");
+    LoopbackServer server(app.bundles());
+    ASSERT_TRUE(server.Running());
+    AssetBundleManager::BaseDownloadingURL = server.Url();
+    ASSERT_TRUE(StartManager(LoadMode::Remote));
+
+    auto op = AssetBundleManager::LoadAssetAsync("a", "Hero", "Template");
+    ASSERT_TRUE(FramesUntil([&] { return op->IsDone(); }, 2000));
+    EXPECT_NE(op->GetAsset(), nullptr) << op->Error();
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("b"), 1);
+    // Bundles other than the manifest come with their manifest hash, so the cache keeps them.
+    EXPECT_TRUE(
+        fs::exists(app.data() + "/cache/bundles/a/" +
+                   AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("a")));
+
+    struct Case {
+        const char* bundle;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"missing", "Failed downloading bundle missing from " + server.Url() +
+                        "/missing: HTTP/1.1 404 Not Found"},
+        {"junk", "junk is not a valid asset bundle."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        auto failed = AssetBundleManager::LoadAssetAsync(c.bundle, "X", "Object");
+        ASSERT_TRUE(FramesUntil([&] { return failed->IsDone(); }, 2000));
+        EXPECT_EQ(failed->Error(), c.error);
+    }
+}

@@ -175,6 +175,17 @@ TEST_F(AudioManagerTest, MusicFollowsTheTransformItWasGiven) {
     EXPECT_EQ(MainSource()->transform()->position(), glm::vec3(5, 0, 5));
 }
 
+TEST_F(AudioManagerTest, TransformGoneBeforeTheClipArrivesPlaysAtTheOrigin) {
+    engine::SceneObject* hero = engine::SceneObject::Create("Hero");
+    hero->transform().SetPosition({1, 0, 2});
+    audio->Play(kBattle, AudioSourceType::Main, &hero->transform());
+    engine::SceneObject::Destroy(hero);
+    FramesUntil([&] { return MainSource()->isPlaying(); });
+    ASSERT_TRUE(MainSource()->isPlaying());
+    EXPECT_EQ(MainSource()->transform()->position(), glm::vec3(0));
+    EXPECT_FALSE(audio->mainPlayer()->trackTransform);
+}
+
 TEST_F(AudioManagerTest, ThirtyOneEffectsReuseTheOldestOfThirtyPlayers) {
     LoadArchetype();
     ASSERT_NE(Clip(kLong), nullptr);
@@ -212,11 +223,15 @@ TEST_F(AudioManagerTest, FinishedEffectPlayersAreReusedBeforeNewOnesAreMade) {
 }
 
 TEST_F(AudioManagerTest, EffectsBeforeTheTemplateAreDroppedWithAWarning) {
-    Clip(kClick);
+    AudioClip* click = Clip(kClick);
     audio->PlayNow(kClick, AudioSourceType::SFX);
+    audio->Play(kClick, AudioSourceType::SFX);
+    Frames(2);
     EXPECT_EQ(audio->EffectPlayerCount(), 0);
-    EXPECT_TRUE(engine::Log::Contains(LogLevel::Warning, "no effect-player template loaded"));
+    EXPECT_EQ(engine::Log::Count(LogLevel::Warning, "no effect-player template loaded"), 2);
     EXPECT_TRUE(AudioMixer::Get().Voices().empty());
+    // The dropped sounds gave their references back; the test's own load keeps its one.
+    EXPECT_EQ(rm->FindCacheByAsset(click)->refCount, 1);
 }
 
 TEST_F(AudioManagerTest, MissingAndUncachedClipsPlayNothing) {

@@ -24,6 +24,7 @@ const std::map<std::string, std::string> kFiles = {
                                      "atlas_battle": {"folders": ["Assets/Main/SpriteAtlas"]}}})"},
     {"Assets/Main/Heroes/Hero.prefab", R"({"name": "Hero", "children": [{"name": "Gun"}]})"},
     {"Assets/Main/Heroes/Broken.prefab", R"({"name": "Broken", "colour": "red"})"},
+    {"Assets/Main/Heroes/Torn.prefab", R"({"name": "Torn", "children": [)"},
     {"Assets/Main/Texts/A.json", R"({"a": 1})"},
     {"Assets/Main/Texts/B.json", R"({"b": 2})"},
     {"Assets/Main/SpriteAtlas/Battle.spriteatlas", R"({"sprites": {"gold": [32, 32]}})"},
@@ -204,9 +205,11 @@ TEST_F(ResourceTest, FailuresAreLoggedCalledBackWithNullAndStartAfresh) {
     const Case cases[] = {
         {"template not in the index", "Assets/Main/Heroes/Missing.prefab",
          "Cannot find asset path: Assets/Main/Heroes/Missing.prefab"},
-        {"corrupt template", "Assets/Main/Heroes/Broken.prefab",
+        {"template with an unknown key", "Assets/Main/Heroes/Broken.prefab",
          "There is no asset with name \"Assets/Main/Heroes/Broken.prefab\" and type Template in "
          "\"heroes\""},
+        {"template that is not JSON", "Assets/Main/Heroes/Torn.prefab",
+         "Assets/Main/Heroes/Torn.prefab: not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,4 +312,19 @@ TEST_F(ResourceTest, SecondInitializeAnswersAtTheEndOfTheFrame) {
     Frame();
     EXPECT_TRUE(called);
     EXPECT_EQ(platform, "Android");
+}
+
+TEST_F(ResourceTest, ALoadWithoutCallbackBesideOneWithKeepsOneBundleReference) {
+    rm->LoadAssetAsync("texts", "Assets/Main/Texts/A.json", "TextAsset", nullptr);
+    TextAsset* got = nullptr;
+    rm->LoadAssetAsync<TextAsset>("Assets/Main/Texts/A.json",
+                                  [&](TextAsset* t, const std::any&) { got = t; });
+    EXPECT_EQ(rm->LoadingCount(), 2);  // the first waits for nothing, so each starts a load
+    FramesUntil([&] { return got != nullptr && rm->LoadingCount() == 0; });
+    EXPECT_EQ(TextEntry("A")->refCount, 2);
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 1);
+    rm->UnloadAsset(got, true);
+    rm->UnloadAsset(got, true);
+    EXPECT_EQ(TextEntry("A"), nullptr);
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
+#include "game/data/ChapterData.h"
 #include "game/data/DataTableProxy.h"
 #include "game/data/GameConsts.h"
 #include "game/data/GlobalDataProxy.h"
@@ -95,6 +96,10 @@ TEST_F(DataTableProxyTest, MissingAndBrokenTablesAreLoggedAndFindNothing) {
     EXPECT_TRUE(broken->empty());
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "Item_C Error!!!\n"), 3);
     EXPECT_EQ(tables.GetTable<LanguageData>(Tables::Language), nullptr);
+    engine::Log::ClearCaptured();
+    EXPECT_EQ(tables.GetTable<ChapterData>(Tables::Chapter), nullptr);
+    EXPECT_EQ(tables.GetGroupedTable<ItemConfigData>(Tables::Item), nullptr);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "wrong number of levels"), 2);
 }
 
 TEST_F(DataTableProxyTest, TablesAreParsedOnceAndRowsAreShared) {

@@ -1,7 +1,9 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/mvc/Facade.h"
+#include "framework/kit/AudioManager.h"
 #include "game/data/ConstantConfig.h"
 #include "game/data/GlobalDataProxy.h"
 #include "game/data/PersistentDataProxy.h"
@@ -26,6 +28,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
+        engine::Runtime::Get().Reset();
         PersistentDataProxy::SetPersistentDataPath(folder.string());
         engine::Facade::Instance().Reset();
         engine::SystemInfo::Reset();
@@ -38,6 +41,7 @@ protected:
         engine::Facade::Instance().Reset();
         engine::Screen::Reset();
         ConstantConfig::SetAssetText("");
+        engine::Runtime::Get().Reset();
         fs::remove_all(folder);
     }
 
@@ -188,4 +192,34 @@ TEST_F(GlobalDataProxyTest, AutoShowWindowKeepsOneEntryPerCommodity) {
     EXPECT_EQ(global.m_AutoShowWindow.begin()->first, 301);
     EXPECT_EQ(global.m_AutoShowWindow.Get(302), ShopType::SpecialPackage);
     EXPECT_EQ(global.bagMainVec, glm::vec2(0, 0));
+}
+
+TEST_F(GlobalDataProxyTest, VolumesAreSavedAndGoToTheAudioManager) {
+    GlobalDataProxy& global = Start();
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    audio->Pause();
+    global.SetMusicVolume(0);
+    EXPECT_FLOAT_EQ(audio->BgmVolume(), 0);
+    EXPECT_EQ(audio->mainPlayer()->State, AudioState::Pause);  // a silent change resumes nothing
+    PersistentDataProxy store(kKey, true);
+    EXPECT_FLOAT_EQ(store.ReadFile<GlobalDataVO>("global")->musicVolume, 0);
+
+    global.SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio->BgmVolume(), 0.5f);
+    EXPECT_EQ(audio->mainPlayer()->State, AudioState::Playing);
+    global.SetSoundVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio->SfxVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(store.ReadFile<GlobalDataVO>("global")->soundVolume, 0.25f);
+}
+
+TEST_F(GlobalDataProxyTest, TheSaveKeyIsASettingOfSixteenBytes) {
+    EXPECT_FALSE(ConstantConfig::LoadSaveKey());
+    ConstantConfig::SetAssetText(R"({"constantCfgData": {}, "saveKey": "short"})");
+    EXPECT_FALSE(ConstantConfig::LoadSaveKey());
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "is 5 bytes, not 16"));
+    ConstantConfig::SetAssetText(R"({"constantCfgData": {}, "saveKey": "0123456789abcdef"})");
+    EXPECT_EQ(ConstantConfig::LoadSaveKey(), "0123456789abcdef");
+    for (const auto& entry : engine::Log::Captured())
+        EXPECT_EQ(entry.text.find("short"), std::string::npos) << entry.text;
 }

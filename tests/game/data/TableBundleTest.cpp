@@ -3,7 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
 #include "engine/storage/AppPaths.h"
-#include "framework/kit/AssetBundleManager.h"
+#include "framework/kit/ResourceManager.h"
 #include "game/data/ConstantConfig.h"
 #include "game/data/DataTableProxy.h"
 #include "game/data/GameConsts.h"
@@ -54,26 +54,27 @@ protected:
 
 }  // namespace
 
+// As start-up does it: every text asset of the table bundle through the resource manager, the
+// proxy made from them, then the bundle's texts released.
 TEST_F(TableBundleTest, EveryTableLoadsFromTheTableBundleAndAnswers) {
-    AssetBundleManager::loadMode = LoadMode::Local;
-    AssetBundleManager::SetLocalAssetBundlePath("");
-    auto manifest = AssetBundleManager::Initialize();
-    ASSERT_TRUE(FramesUntil([&] { return manifest->IsDone(); }));
-    ASSERT_NE(AssetBundleManager::AssetBundleManifestObject(), nullptr);
+    ResourceManager* rm = ResourceManager::Instance();
+    bool ready = false;
+    rm->Initialize(ResourceEnvironment{}, [&](engine::Asset*, const std::any&) { ready = true; });
+    ASSERT_TRUE(FramesUntil([&] { return ready; }));
 
-    AssetBundleManager::LoadAssetBundle(Tables::Bundle);
-    ASSERT_TRUE(FramesUntil([] { return !AssetBundleManager::IsLoading(Tables::Bundle); }));
-    std::string error;
-    LoadedAssetBundle* bundle = AssetBundleManager::GetLoadedAssetBundle(Tables::Bundle, error);
-    ASSERT_NE(bundle, nullptr) << error;
-    std::vector<engine::Asset*> assets =
-        bundle->m_AssetBundle->LoadAllAssets(engine::TextAsset::kTypeName);
+    std::optional<std::vector<engine::Asset*>> assets;
+    rm->LoadAllAssetsAsync<engine::TextAsset>(
+        Tables::Bundle, [&](const std::vector<engine::Asset*>* loaded, const std::any&) {
+            assets = loaded ? *loaded : std::vector<engine::Asset*>{};
+        });
+    ASSERT_TRUE(FramesUntil([&] { return assets.has_value(); }));
+    ASSERT_EQ(assets->size(), 39u);
 
     auto& facade = engine::Facade::Instance();
     facade.RegisterProxy(std::make_unique<PersistentDataProxy>("0123456789abcdef", true));
     facade.RegisterProxy(std::make_unique<GlobalDataProxy>());
-    facade.RegisterProxy(std::make_unique<DataTableProxy>(assets));
-    AssetBundleManager::UnloadAssetBundle(Tables::Bundle);  // the texts live on in the proxy
+    facade.RegisterProxy(std::make_unique<DataTableProxy>(*assets));
+    rm->UnloadAllAssets<engine::TextAsset>(Tables::Bundle);  // the texts live on in the proxy
     auto* tables = facade.RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
     auto* global = facade.RetrieveProxy<GlobalDataProxy>(GlobalDataProxy::NAME);
 
@@ -89,7 +90,5 @@ TEST_F(TableBundleTest, EveryTableLoadsFromTheTableBundleAndAnswers) {
     // The constant configuration comes from the app's built-in resources.
     ASSERT_NE(global->ConstantCfgData(), nullptr);
     EXPECT_EQ(global->GetChallengeUpdateCount(LevelType::Boss), 2);
-    auto config = ConstantConfig::Load();
-    ASSERT_TRUE(config);
-    EXPECT_EQ(config->saveKey.size(), 16u);
+    EXPECT_TRUE(ConstantConfig::LoadSaveKey());
 }

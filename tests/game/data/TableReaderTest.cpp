@@ -100,6 +100,11 @@ TEST(TableReader, WritesFieldsInDeclarationOrderAndReadsThemBack) {
     EXPECT_EQ(json["ItemType"], 9);  // enumerations as their integers
     EXPECT_EQ(json["EffectParams"]["2"], 100);
 
+    EXPECT_EQ(TableReader::WriteRecord(WeaponDataVO{}).at("MachineTime").dump(), "2.0");
+    WeaponDataVO weapon;
+    weapon.BulletSpace = 0.3f;
+    EXPECT_EQ(TableReader::WriteRecord(weapon).at("BulletSpace").dump(), "0.3");
+
     ItemConfigData back;
     std::string error;
     ASSERT_TRUE(TableReader::ReadRecord(json, back, error)) << error;
