@@ -212,3 +212,18 @@ TEST_F(CollectEffectTest, RandomStartScattersAllButTheLast) {
     EXPECT_NEAR(starts[2].x, 100, 1e-3f);
     EXPECT_NEAR(starts[2].y, 100, 1e-3f);
 }
+
+TEST_F(CollectEffectTest, AnIconWhosePictureArrivesAfterItsWindowClosedDoesNothing) {
+    Start(0.1f);
+    Send(Request(CollectEffectEndPosType::Gold));
+    Frames(2);
+    CollectEffectWindow* w = Windows().at(0);
+    CollectEffectData d = Request(CollectEffectEndPosType::Gold);
+    d.effectNum = 1;
+    w->ShowCommonEffect(d);  // its picture is answered at the end of this frame
+    ui()->CloseWindow(w);
+    Frames(120);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(Sent("CLOSEWINDOW"), 0);
+}
