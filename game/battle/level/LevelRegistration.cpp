@@ -1,13 +1,13 @@
 #include "game/battle/level/LevelRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "game/data/StartupServices.h"
 #include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/InputManager.h"
 #include "game/battle/level/InputComponent.h"
+#include "game/battle/level/InputManager.h"
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/SceneProxy.h"
+#include "game/data/StartupServices.h"
 
 namespace game {
 
@@ -25,7 +25,8 @@ void RegisterLevelClasses() {
     StartupServices::CloseUIBinder() = [](engine::InputAction::Handler handler) {
         InputManager* input = InputManager::Instance();
         GameControls* controls = input ? input->Controller() : nullptr;
-        if (controls && controls->UI.CloseUI) controls->UI.CloseUI->performed.Add(std::move(handler));
+        if (controls && controls->UI.CloseUI)
+            controls->UI.CloseUI->performed.Add(std::move(handler));
     };
     ClassRegistry::Register<IComponent, InputComponent>("Game.InputComponent");
 }
