@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -125,4 +126,24 @@ TEST_F(UIUtilsTest, SetTextFindsTheLabelByPathOrDoesNothing) {
     ASSERT_NE(typing, nullptr);
     engine::Runtime::Get().StepFrames(12, 0.1f);
     EXPECT_EQ(label->text, "");
+}
+
+TEST_F(UIUtilsTest, CanvasToCanvasPosMapsAWidgetIntoAnotherCanvas) {
+    engine::SceneObject* source = engine::SceneObject::Create("Source");
+    source->AddComponent<engine::RectTransform>();
+    auto* sourceCanvas = source->AddComponent<engine::Canvas>();
+    engine::SceneObject* widget = engine::SceneObject::Create("Widget", &source->transform());
+    widget->AddComponent<engine::RectTransform>();
+    widget->transform().SetPosition({300, 400, 0});
+
+    engine::SceneObject* target = engine::SceneObject::Create("Target");
+    target->AddComponent<engine::RectTransform>();
+    auto* targetCanvas = target->AddComponent<engine::Canvas>();
+    target->transform().SetPosition({540, 960, 0});
+
+    glm::vec2 local{0, 0};
+    ASSERT_TRUE(
+        UIUtils::CanvasToCanvasPos(widget->transform(), *targetCanvas, *sourceCanvas, local));
+    EXPECT_NEAR(local.x, -240, 1e-3f);
+    EXPECT_NEAR(local.y, -560, 1e-3f);
 }
