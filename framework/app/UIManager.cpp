@@ -1,5 +1,7 @@
 #include "framework/app/UIManager.h"
 
+#include "framework/kit/AudioManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
@@ -68,7 +70,13 @@ void UIManager::RecycleInstance(engine::SceneObject* instance) {
 }
 
 void UIManager::PlayOpenSound(const std::string& sound) {
-    if (Hooks().sound) engine::SafeInvoke("UIManager", "open sound", [&] { Hooks().sound(sound); });
+    engine::SafeInvoke("UIManager", "open sound", [&] {
+        if (Hooks().sound) {
+            Hooks().sound(sound);
+        } else if (AudioManager* audio = AudioManager::Instance()) {
+            audio->Play(sound, AudioSourceType::SFX);
+        }
+    });
 }
 
 void UIManager::OnInitialized() {

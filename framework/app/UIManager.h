@@ -53,6 +53,7 @@ public:
     // Back to the auto-release manager and the scene-object pool.
     static void UseDefaultTemplateSource();
     static void SetInstanceRecycler(InstanceRecycler recycler);
+    // Tests may listen in; by default the sound plays on the audio manager's effect channel.
     static void SetOpenSoundPlayer(SoundPlayer player);
     static void RecycleInstance(engine::SceneObject* instance);
     static void PlayOpenSound(const std::string& sound);

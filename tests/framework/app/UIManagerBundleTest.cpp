@@ -1,9 +1,12 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "framework/app/AppUIRegistration.h"
 #include "framework/app/UIManager.h"
+#include "framework/kit/AudioManager.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
@@ -12,7 +15,12 @@ using namespace game;
 namespace {
 
 const std::map<std::string, std::string> kFiles = {
-    {"bundles.json", R"({"bundles": {"ui_pause": {"folders": ["Assets/Main/UI/Pause"]}}})"},
+    {"bundles.json", R"({"bundles": {"ui_pause": {"folders": ["Assets/Main/UI/Pause"]},
+                                     "sounds": {"folders": ["Assets/Main/Sounds"]}}})"},
+    {"Assets/Main/Sounds/Archetype.prefab",
+     R"({"name": "Archetype", "components": [{"type": "AudioSource",
+         "fields": {"playOnAwake": false}}]})"},
+    {"Assets/Main/Sounds/Sound/open.ogg", R"({"length": 0.4})"},
     {"Assets/Main/UI/Pause/PauseView.prefab", R"({"name": "PauseView", "components": [
         {"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler",
          "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080]}},
@@ -29,6 +37,7 @@ protected:
     void SetUp() override {
         ResourceFixture::SetUp();
         engine::UIComponentTypes::RegisterAll();
+        engine::RegisterAudioTypes();
         AppUIRegistration::RegisterAll();
         Start(kFiles);
         engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -65,4 +74,24 @@ TEST_F(UIManagerBundleTest, WindowFromAPackedTemplateOpensTakesPressesAndGoesBac
     EXPECT_TRUE(ui->CloseWindowFromStack());
     EXPECT_FALSE(copy->activeSelf());  // back in its pool
     EXPECT_FALSE(engine::PointerDriver::Press("PauseView/Panel/ResumeBtn").found);
+}
+
+TEST_F(UIManagerBundleTest, OpenSoundPlaysOnTheEffectChannel) {
+    AudioManager* audio = AudioManager::Instance();
+    audio->InitArchetype("Assets/Main/Sounds/Archetype.prefab");
+    ASSERT_TRUE(FramesUntil([&] { return audio->HasArchetype(); }));
+    UIWindowParams p;
+    p.name = "PauseView";
+    p.layer = UILayer::Info;
+    p.windowMode = WindowMode::SingleInStack;
+    p.templatePath = "Assets/Main/UI/Pause/PauseView.prefab";
+    p.openSound = "Assets/Main/Sounds/Sound/open.ogg";
+    UIWindow* w = UIManager::Instance()->OpenWindow(p);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return w->IsOpen; }));
+    ASSERT_TRUE(FramesUntil([&] { return audio->EffectPlayerCount() > 0; }));
+    bool played = false;
+    for (const engine::AudioEvent& e : engine::AudioMixer::Get().Events())
+        played = played || e.clip.find("open") != std::string::npos;
+    EXPECT_TRUE(played);
 }
