@@ -59,6 +59,8 @@ bool UnderFolder(const std::string& path, const std::string& folder) {
     if (folder.empty()) return false;
     std::string f = folder;
     while (!f.empty() && f.back() == '/') f.pop_back();
+    // An entry may also name one file, for assets that need a bundle of their own.
+    if (path == f) return true;
     return path.size() > f.size() && path.compare(0, f.size(), f) == 0 && path[f.size()] == '/';
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 using testsupport::TestApp;
@@ -20,7 +21,9 @@ namespace {
 const std::map<std::string, std::string> kContent = {
     {"bundles.json",
      R"({"bundles": {"ui_common": {"folders": ["Assets/Main/UI/Common"]},
-                     "fonts": {"folders": ["Assets/Main/Fonts"], "variant": "hd"}}})"},
+                     "fonts": {"folders": ["Assets/Main/Fonts"], "variant": "hd"},
+                     "atlas_icons": {"folders": ["Assets/Main/UI/Common/Icons.spriteatlas"]}}})"},
+    {"Assets/Main/UI/Common/Icons.spriteatlas", R"({"sprites": {"gold": [32, 32]}})"},
     {"Assets/Main/UI/Common/Frame.prefab",
      R"({"name": "Frame", "components": [], "children": [{"name": "Icon"}]})"},
     {"Assets/Main/UI/Common/Deep/Inner.prefab", R"({"name": "Inner"})"},
@@ -64,8 +67,8 @@ TEST(Packer, BundlesFollowTheFolderRulesAndTheIndexIsSealed) {
     TestApp app(kContent, true);
     ASSERT_TRUE(app.packed);
     EXPECT_EQ(app.report.bundles,
-              (std::vector<std::string>{"assets_main_tables", "assets_main_ui_joystick", "fonts.hd",
-                                        "ui_common"}));
+              (std::vector<std::string>{"assets_main_tables", "assets_main_ui_joystick",
+                                        "atlas_icons", "fonts.hd", "ui_common"}));
 
     const std::string sealed = TestApp::Read(app.app() + "/StreamingAssets/AssetBundleInfo.json");
     EXPECT_EQ(sealed.size() % 16, 0u);
@@ -75,7 +78,7 @@ TEST(Packer, BundlesFollowTheFolderRulesAndTheIndexIsSealed) {
         Decrypt(app.app() + "/StreamingAssets/AssetBundleInfo.json", testsupport::kTestKey));
     ASSERT_TRUE(config.has_value());
     config->Initialize();
-    EXPECT_EQ(config->content.size(), 5u);
+    EXPECT_EQ(config->content.size(), 6u);
     struct Case {
         const char* path;
         const char* bundle;
@@ -84,6 +87,7 @@ TEST(Packer, BundlesFollowTheFolderRulesAndTheIndexIsSealed) {
     const Case cases[] = {
         {"Assets/Main/UI/Common/Frame.prefab", "ui_common", ""},
         {"Assets/Main/UI/Common/Deep/Inner.prefab", "ui_common", ""},  // subfolders follow
+        {"Assets/Main/UI/Common/Icons.spriteatlas", "atlas_icons", ""},  // a file rule wins
         {"Assets/Main/UI/Joystick/Joystick.prefab", "assets_main_ui_joystick", ""},
         {"Assets/Main/Tables/Item_C.json", "assets_main_tables", ""},
         {"Assets/Main/Fonts/Main.json", "fonts", "hd"},
@@ -177,5 +181,12 @@ TEST(Packer, BuiltAppIndexCoversEveryPackedAsset) {
     }
     EXPECT_EQ(indexed, packed);
     EXPECT_FALSE(packed.empty());
+
+    // The asset cache keys an atlas by its bundle, so every atlas needs a bundle of its own.
+    std::map<std::string, int> atlasesPerBundle;
+    for (const auto& info : config->content)
+        if (info.path.ends_with(".spriteatlas")) ++atlasesPerBundle[info.bundle];
+    EXPECT_FALSE(atlasesPerBundle.empty());
+    for (const auto& [bundle, count] : atlasesPerBundle) EXPECT_EQ(count, 1) << bundle;
     engine::Runtime::Get().Reset();
 }
