@@ -14,6 +14,7 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/home/HomeRegistration.h"
 #include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
+    game::RegisterHomeClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
     // Last, so the runner's traced entry is what the first scene's "GameEntry" makes.

@@ -1,12 +1,15 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Slider.h"
 #include "framework/app/MediatorCacheProxy.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/StartupRegistration.h"
+#include "game/home/HomeRegistration.h"
 #include "game/data/GameEntry.h"
 #include "game/data/GameProxies.h"
 #include "game/data/StartupMediator.h"
@@ -288,4 +291,17 @@ TEST_F(StartupTest, OnStartStacksBothUICamerasAndOpensStartupWithTheEntry) {
     auto* m = dynamic_cast<StartupMediator*>(facade.RetrieveMediator(StartupMediator::NAME));
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(entryObject->transform().Find("Cover")->sceneObject()->activeSelf());
+}
+
+// Every command the entry registers has a class once all rooms have registered theirs, so no
+// notification of the game falls through to "Cannot find class type".
+TEST(GameEntryLists, EveryCommandHasAClass) {
+    RegisterStartupClasses();
+    RegisterLevelClasses();
+    RegisterCombatClasses();
+    RegisterHomeClasses();
+    RegisterShopClasses();
+    RegisterDailyClasses();
+    for (const std::string& name : GameEntry::CommandNames())
+        EXPECT_TRUE(engine::ClassRegistry::Has("Game." + name)) << name;
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Classes of the home room made by name: commands.
+void RegisterHomeClasses();
+
+}  // namespace game
