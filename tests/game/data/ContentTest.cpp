@@ -527,3 +527,27 @@ TEST_F(ContentTest, SettingsAssetsNameRowsThatExist) {
     EXPECT_TRUE(data.contains("signData"));
     EXPECT_EQ(tables->GetSignInReward(0, 6)->size(), 7u);  // the first week of a new player
 }
+
+// Icons load from their atlas (or their own picture), and the flying rewards load every icon from
+// an atlas, so each row must name a sprite that the content really has.
+TEST_F(ContentTest, EveryIconNamesASpriteThatExists) {
+    std::map<std::string, engine::Json> atlases;
+    for (const auto& [id, icon] : One<IconConfigData>(Tables::Icon)) {
+        SCOPED_TRACE(id);
+        if (icon.IconType == 1) {
+            EXPECT_TRUE(fs::exists(fs::path(GAME_CONTENT_DIR) / icon.IconRoute)) << icon.IconRoute;
+            continue;
+        }
+        auto it = atlases.find(icon.Atlas);
+        if (it == atlases.end()) {
+            const fs::path file = fs::path(GAME_CONTENT_DIR) / "Assets/Main/SpriteAtlas" /
+                                  (icon.Atlas + ".spriteatlas");
+            ASSERT_TRUE(fs::exists(file)) << icon.Atlas;
+            it = atlases.emplace(icon.Atlas, *engine::JsonUtil::Parse(ReadText(file))).first;
+        }
+        EXPECT_TRUE(it->second["sprites"].contains(icon.IconName))
+            << icon.Atlas << "/" << icon.IconName;
+    }
+    for (int id : {11003, 1133, 1116})
+        EXPECT_EQ(tables->GetVO<IconConfigData>(Tables::Icon, id)->IconType, 2);
+}
