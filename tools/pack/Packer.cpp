@@ -93,6 +93,15 @@ bool IsJsonAsset(const std::string& path) {
     return dot != std::string::npos && exts.count(Lower(path.substr(dot)));
 }
 
+// Object trees hold real references to other assets. Text assets (tables, settings) only name
+// paths that the game loads on its own, so they make no dependency: otherwise the table bundle
+// would pull in nearly every bundle at start-up.
+bool ReferencesOtherAssets(const std::string& path) {
+    static const std::set<std::string> exts{".prefab", ".unity", ".asset", ".controller"};
+    const size_t dot = path.find_last_of('.');
+    return dot != std::string::npos && exts.count(Lower(path.substr(dot)));
+}
+
 // A zip with entries in the given order, a fixed time stamp and fixed attributes, so equal
 // content gives equal bytes.
 bool WriteZip(const fs::path& file, const std::string& comment,
@@ -257,7 +266,7 @@ bool Packer::Pack(const PackOptions& options, PackReport& report, std::string& e
     }
     for (const BundleRule& r : rules) bundles[r.FullName()];  // named bundles exist even empty
 
-    // Dependencies: the listed ones plus the bundles of mentioned asset paths.
+    // Dependencies: the listed ones plus the bundles of asset paths that object trees mention.
     std::map<std::string, std::set<std::string>> dependencies;
     for (const auto& [name, list] : bundles) {
         std::set<std::string>& deps = dependencies[name];
@@ -270,7 +279,7 @@ bool Packer::Pack(const PackOptions& options, PackReport& report, std::string& e
                 deps.insert(d);
             }
         for (const PackedAsset* a : list) {
-            if (!IsJsonAsset(a->path)) continue;
+            if (!ReferencesOtherAssets(a->path)) continue;
             Json j = Json::parse(a->bytes, nullptr, false);
             if (j.is_discarded()) continue;
             std::set<std::string> strings;

@@ -28,7 +28,7 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// "a" depends on "b" (named in bundles.json) and on "c" (its template mentions a path of c).
+// "a" depends on "b" (named in bundles.json) and on "c" (its tree asset mentions a path of c).
 Files Content() {
     return {
         {"bundles.json", R"({"bundles": {
@@ -39,7 +39,7 @@ Files Content() {
             "ui_sd": {"folders": []}}})"},
         {"Assets/Main/A/Hero.prefab",
          R"({"name": "Hero", "children": [{"name": "Gun"}], "active": true})"},
-        {"Assets/Main/A/Hero.json", R"({"uses": "Assets/Main/C/Skin.json"})"},
+        {"Assets/Main/A/Hero.asset", R"({"uses": "Assets/Main/C/Skin.json"})"},
         {"Assets/Main/B/Base.json", R"({"b": 1})"},
         {"Assets/Main/C/Skin.json", R"({"c": 1})"},
         {"Assets/Main/UiHd/Panel.prefab", R"({"name": "Panel"})"},
@@ -338,7 +338,7 @@ TEST_F(BundleTest, MissingAssetAndAllAssetsOfAType) {
     auto none = AssetBundleManager::LoadAssetAsync("b", "", "Template");
     ASSERT_TRUE(FramesUntil([&] { return missing->IsDone() && all->IsDone() && none->IsDone(); }));
     EXPECT_EQ(missing->Error(), "There is no asset with name \"Nope\" and type Template in \"a\"");
-    EXPECT_EQ(all->GetAllAssets().size(), 2u);  // Hero.json and Hero.prefab read as text
+    EXPECT_EQ(all->GetAllAssets().size(), 2u);  // Hero.asset and Hero.prefab read as text
     EXPECT_EQ(none->Error(), "There is no asset with name \"\" and type Template in \"b\"");
 }
 

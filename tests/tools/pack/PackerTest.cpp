@@ -29,7 +29,8 @@ const std::map<std::string, std::string> kContent = {
     {"Assets/Main/UI/Common/Deep/Inner.prefab", R"({"name": "Inner"})"},
     {"Assets/Main/UI/Joystick/Joystick.prefab",
      R"({"name": "Joystick", "note": "Assets/Main/UI/Common/Frame.prefab"})"},
-    {"Assets/Main/Tables/Item_C.json", R"({"20": {"Id": 20}})"},
+    {"Assets/Main/Tables/Item_C.json",
+     R"({"20": {"Id": 20, "Model": "Assets/Main/UI/Common/Frame.prefab"}})"},
     {"Assets/Main/Fonts/Main.json", R"({"size": 12})"},
 };
 
@@ -111,6 +112,7 @@ TEST(Packer, BundlesFollowTheFolderRulesAndTheIndexIsSealed) {
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetAllDependencies("assets_main_ui_joystick"),
               std::vector<std::string>{"ui_common"});
+    EXPECT_TRUE(manifest->GetAllDependencies("assets_main_tables").empty());  // text names no deps
     EXPECT_EQ(manifest->GetAllAssetBundlesWithVariant(), std::vector<std::string>{"fonts.hd"});
     EXPECT_EQ(manifest->GetAssetBundleHash("ui_common").size(), 32u);
     EXPECT_NE(manifest->GetAssetBundleHash("ui_common"),
