@@ -380,13 +380,18 @@ void AssetBundleManager::LocalPass() {
             }
             continue;
         }
-        LoadedAssetBundle loaded;
-        loaded.name = bundle->name().empty() ? Utility::GetPlatformName() : bundle->name();
-        loaded.m_AssetBundle = engine::Handle<engine::AssetBundle>(bundle);
-        loaded.m_ReferencedCount = std::max(count, 1);
-        s.loaded[name] = std::move(loaded);
+        AddLoaded(name, bundle, count);
     }
     for (const std::string& name : handled) s.fileLoading.erase(name);
+}
+
+void AssetBundleManager::AddLoaded(const std::string& name, engine::AssetBundle* bundle,
+                                   int count) {
+    LoadedAssetBundle loaded;
+    loaded.name = bundle->name().empty() ? Utility::GetPlatformName() : bundle->name();
+    loaded.m_AssetBundle = engine::Handle<engine::AssetBundle>(bundle);
+    loaded.m_ReferencedCount = std::max(count, 1);
+    S().loaded[name] = std::move(loaded);
 }
 
 void AssetBundleManager::RemotePass() {
@@ -406,7 +411,6 @@ void AssetBundleManager::RemotePass() {
         handled.push_back(name);
         if (!bundle) {
             if (loadMode == LoadMode::RemoteFirst) {
-                const std::string url = request->url();
                 s.downloading.erase(name);
                 handled.pop_back();
                 LoadAssetBundleInternal(name, !s.manifest.Get(), count, LoadMode::Local);
@@ -418,11 +422,7 @@ void AssetBundleManager::RemotePass() {
             }
             continue;
         }
-        LoadedAssetBundle loaded;
-        loaded.name = bundle->name().empty() ? Utility::GetPlatformName() : bundle->name();
-        loaded.m_AssetBundle = engine::Handle<engine::AssetBundle>(bundle);
-        loaded.m_ReferencedCount = std::max(count, 1);
-        s.loaded[name] = std::move(loaded);
+        AddLoaded(name, bundle, count);
     }
     for (const std::string& name : handled) s.downloading.erase(name);
 }

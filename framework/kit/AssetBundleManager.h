@@ -106,6 +106,8 @@ private:
     static void EnsureComponent();
     static void LocalPass();
     static void RemotePass();
+    // A finished load joins the loaded bundles with the references asked while it ran.
+    static void AddLoaded(const std::string& name, engine::AssetBundle* bundle, int count);
     static void StepOperations();
 };
 
