@@ -4,6 +4,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/TimerManager.h"
 #include "game/data/ChapterProxy.h"
@@ -62,6 +63,9 @@ void CharacterProxy::LoadPlayerData() {
         saved = saveProxy->ReadFile<PlayerDataVO>(PersistentKey);
     if (saved) {
         playerVO = SetCharacterVO(std::make_unique<PlayerDataVO>(std::move(*saved)));
+        engine::Trace::Event("profile", "loaded chapter={} stage={} level={} gold={} diamonds={}",
+                             playerVO->chapter, playerVO->stage, playerVO->level, playerVO->gold,
+                             playerVO->diamond);
         UpdatePlayerDataVOWithTime();
         OnDailyTaskCurrScoreChange(DailyTaskType::DailySignIn);
         InitFuncUnlockState();
@@ -69,6 +73,8 @@ void CharacterProxy::LoadPlayerData() {
     }
     InitPlayerData();
     if (!playerVO) return;
+    engine::Trace::Event("profile", "created chapter={} stage={}", playerVO->chapter,
+                         playerVO->stage);
     RefreshBagAdLimitData();
     RefreshStaminaRecover(true);
     RefreshChallengeData();
@@ -153,9 +159,10 @@ bool CharacterProxy::ImmediatelySave() {
     if (!vo || !saveProxy) return false;
     // The flag stays set until the store has written the file, so a failed write is retried
     // by the next tick instead of passing for a success.
-    if (saveProxy->WriteFile(PersistentKey, *vo))
+    if (saveProxy->WriteFile(PersistentKey, *vo)) {
         saveFlag = false;
-    else
+        engine::Trace::Event("profile", "saved");
+    } else
         engine::Log::Error(
             "CharacterProxy::ImmediatelySave: the profile could not be written; "
             "retrying on the next save");

@@ -75,6 +75,9 @@ TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
                         {"notify", "LoadSceneCommand 1"},
                         {"event", "af_level af_level_start:1|"}});
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
+    // The new profile is made once and written by the first save tick.
+    EXPECT_EQ(run.Count("profile", "created chapter=1 stage=1"), 1) << run.output;
+    EXPECT_GE(run.Count("profile", "saved"), 1);
     // The level does not exist yet, so nothing sends "SET_CLOUD_OPEN": the window stays.
     EXPECT_EQ(run.Count("window", "close Startup"), 0);
     EXPECT_EQ(run.Count("startup", "Startup bar full"), 1);
@@ -85,7 +88,8 @@ TEST(GameStartup, ReturningPlayerGoesHome) {
     WriteReturningPlayer(data.path(), 2);
     GameRun run = RunGame({"--frames", "90", "--dev", "--data-dir", data.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run, {{"proxy", "CharacterProxy"},
+    EXPECT_EQ(run.Count("profile", "created"), 0);
+    ExpectInOrder(run, {{"profile", "loaded chapter=1 stage=2"},
                         {"notify", "OpenMainViewCommand 2"},
                         {"notify", "PreloadSceneCommand 2"},
                         {"log", "Cannot find class type: Game.MainBannerWindow"},
