@@ -1,13 +1,16 @@
 #include "game/data/CustomToggle.h"
 
+#include "engine/core/Handle.h"
 #include "framework/kit/AudioManager.h"
 #include "game/data/GameConsts.h"
 
 namespace game {
 
 void CustomToggle::OnPointerClick(engine::PointerEventData& e) {
+    // A change listener may destroy the toggle (a page switch closing its window).
+    engine::Handle<CustomToggle> self(this);
     engine::Toggle::OnPointerClick(e);
-    if (!isOn()) return;
+    if (!self || !isOn()) return;
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayNow(GameConsts::AudioSource::TogglePage, AudioSourceType::SFX);
 }

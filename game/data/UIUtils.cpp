@@ -1,6 +1,7 @@
 #include "game/data/UIUtils.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -189,14 +190,25 @@ void UIUtils::OnButtonSound() {
 void UIUtils::LoadIcon(engine::Image& image, int iconId) {
     auto* tables = Facade().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
     const IconConfigData* row = tables ? tables->GetVO<IconConfigData>("Icon_C", iconId) : nullptr;
-    if (!row) return;
-    if (row->IconType == 2)
-        SpriteExtensions::LoadSpriteFromAtlas(&image, DataTableProxy::FixEmptyString(row->Atlas),
-                                              DataTableProxy::FixEmptyString(row->IconName), {},
-                                              {});
-    else if (row->IconType == 1)
-        SpriteExtensions::LoadSprite(&image, DataTableProxy::FixEmptyString(row->IconRoute), {},
-                                     {});
+    if (!row) {
+        engine::Log::Warning("UIUtils.LoadIcon: no row {} in Icon_C", iconId);
+        return;
+    }
+    // Else a blank icon gives no clue which row or picture is wrong.
+    auto failed = [iconId](std::string what) {
+        return [iconId, what](engine::Image*, const std::any&) {
+            engine::Log::Warning("UIUtils.LoadIcon: icon {} ({}) did not load", iconId, what);
+        };
+    };
+    if (row->IconType == 2) {
+        const std::string atlas = DataTableProxy::FixEmptyString(row->Atlas);
+        const std::string sprite = DataTableProxy::FixEmptyString(row->IconName);
+        SpriteExtensions::LoadSpriteFromAtlas(&image, atlas, sprite, {},
+                                              failed(atlas + "/" + sprite));
+    } else if (row->IconType == 1) {
+        const std::string path = DataTableProxy::FixEmptyString(row->IconRoute);
+        SpriteExtensions::LoadSprite(&image, path, {}, failed(path));
+    }
 }
 
 }  // namespace game
