@@ -352,8 +352,9 @@ void CharacterProxy::PlayerAddStamina(int count, bool restTimer) {
     const int32_t maximum = MaxStamina();
     const int64_t now = Now();
     if (count > 0) playerVO->lastStaminaRecoverTimestamp = now;
-    // Spending a full stock starts the recovery count.
-    if (count < 0 && playerVO->stamina == maximum) playerVO->lastStaminaRecoverTimestamp = now;
+    // Spending a full stock starts the recovery count; a stock above the maximum is full too,
+    // or the hours it spent there would come back as points at once.
+    if (count < 0 && playerVO->stamina >= maximum) playerVO->lastStaminaRecoverTimestamp = now;
     playerVO->stamina = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, maximum));
     SendNotification(UPDATE_STAMINA);
     if (playerVO->stamina < maximum) {

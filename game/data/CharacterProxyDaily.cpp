@@ -242,9 +242,16 @@ void CharacterProxy::SetChallengeEnter(LevelType levelType) {
 
 void CharacterProxy::PlayerAddVip(int vipDays, const std::vector<ItemData>& reward) {
     if (!playerVO) return;
+    const bool wasFull = playerVO->stamina >= MaxStamina();
     const int64_t start = std::max(Now(), playerVO->vipExpiredTimestamp);
     playerVO->vipExpiredTimestamp = start + static_cast<int64_t>(vipDays) * DateTime::TicksPerDay;
     SendNotification(UPDATE_STAMINA);
+    if (wasFull && playerVO->stamina < MaxStamina()) {
+        // Nothing was counting while the stock was full: recovery to the raised maximum starts
+        // now, with a running tick, instead of at the next spend or load.
+        playerVO->lastStaminaRecoverTimestamp = Now();
+        RefreshStaminaRecover(true);
+    }
     PlayerAddEvertyItem(reward, false);
     SavePlayerData(false);
 }

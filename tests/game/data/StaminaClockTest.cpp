@@ -129,3 +129,34 @@ TEST_F(StaminaClockTest, AClockSetBackAddsNothingAndRestartsTheCount) {
     Run(300.5f);
     EXPECT_EQ(character().Stamina(), 6);
 }
+
+TEST_F(StaminaClockTest, AStockFullForAnHourGivesNoPointsForThatHour) {
+    const int64_t hour = 3600 * engine::DateTime::TicksPerSecond;
+    struct Case {
+        const char* name;
+        bool vip;
+        int expected;
+    };
+    // Spending from above the maximum, and a maximum raised by VIP over a full stock.
+    const Case cases[] = {{"an item lifted the stock, then a stage is paid", false, 7},
+                          {"VIP is bought", true, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kill();
+        std::filesystem::remove(folder / "player.dat");
+        Start();
+        vo().lastStaminaRecoverTimestamp = Now() - hour;
+        if (c.vip) {
+            character().PlayerAddVip(30, {});
+        } else {
+            character().PlayerAddStaminaFromItem(5);
+            character().PlayerAddStamina(-8, false);
+        }
+        EXPECT_EQ(vo().lastStaminaRecoverTimestamp, Now());
+        EXPECT_TRUE(character().HasStaminaTick());
+        Run(2);
+        EXPECT_EQ(character().Stamina(), c.expected);
+        Run(299);
+        EXPECT_EQ(character().Stamina(), c.expected + 1) << "300 s after the change";
+    }
+}
