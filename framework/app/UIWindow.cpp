@@ -98,9 +98,12 @@ void UIWindow::Open(engine::SceneObject* instance, std::any data) {
             if (!worldParam.notification.empty())
                 facade.SendNotification(worldParam.notification, static_cast<UIWindow*>(this));
         } else {
-            for (const std::string& m : config.mediatorName)
+            for (const std::string& m : config.mediatorName) {
                 facade.SendNotification(RegistMediatorCommand::Name, static_cast<UIWindow*>(this),
                                         m);
+                // A mediator that closed the window: the rest would outlive it, registered.
+                if (!self) return;
+            }
         }
     }
     if (!config.openSound.empty()) UIManager::PlayOpenSound(config.openSound);

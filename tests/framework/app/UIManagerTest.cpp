@@ -403,3 +403,34 @@ TEST_F(UIManagerTest, SafeAreaReachesTheWindow) {
     Frame();
     EXPECT_NE(g_log.find("S124"), std::string::npos);
 }
+
+namespace game {
+struct ClosingMediator : engine::Mediator {
+    explicit ClosingMediator(const std::any& v) : Mediator("Game.ClosingMediator", v) {}
+    void OnRegister() override {
+        if (auto* w = std::any_cast<UIWindow*>(&ViewComponent()))
+            UIManager::Instance()->CloseWindow(*w);
+    }
+};
+}  // namespace game
+
+// A mediator that closes its window as it registers: the mediators after it are not left
+// registered for a window that is gone.
+TEST_F(UIManagerTest, MediatorClosingItsWindowOnRegisterLeavesNoMediatorBehind) {
+    engine::ClassRegistry::Register<engine::Mediator, ClosingMediator>("Game.ClosingMediator");
+    UIWindowParams p = Entry("Gift", WindowMode::SingleInStack);
+    p.mediatorName = {"Game.ClosingMediator", "Game.MediatorB"};
+    UIWindow* w = ui->OpenWindow(p);
+    Frame();
+    EXPECT_FALSE(w->IsOpen);
+    EXPECT_FALSE(Facade::Instance().HasMediator("Game.ClosingMediator"));
+    EXPECT_FALSE(Facade::Instance().HasMediator("Game.MediatorB")) << g_log;
+    EXPECT_EQ(ui->StackSize(), 0);
+    // Opened again, it registers afresh instead of finding a stale one.
+    engine::Log::ClearCaptured();
+    p.mediatorName = {"Game.MediatorB"};
+    UIWindow* again = ui->OpenWindow(p);
+    Frame();
+    EXPECT_TRUE(again->IsOpen);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "was exist"));
+}
