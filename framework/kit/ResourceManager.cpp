@@ -244,7 +244,13 @@ void ResourceManager::UpdateLoadAssets() {
         m_LoadAssetOperations.erase(m_LoadAssetOperations.begin() + static_cast<std::ptrdiff_t>(i));
         const std::string key = AssetKey(done->assetBundleName, done->assetName, done->type);
         AssetCache* entry = Find(key);
-        if (!entry) continue;
+        if (!entry) {
+            // Swept while loading: give back the bundle reference of this load and answer the
+            // waiting callbacks with null, else a later request would wait for it forever.
+            AssetBundleManager::UnloadAssetBundle(done->assetBundleVariant);
+            m_CallbackExecute.push_back(key);
+            continue;
+        }
         m_CallbackExecute.push_back(key);
         if (!done->Error().empty()) {
             // Gone whatever its count, so that a later request starts afresh.
@@ -293,18 +299,19 @@ void ResourceManager::DeliverCallbacks(const std::string& key) {
     // Taken first: callbacks registered from inside a callback wait for a new load.
     std::vector<CallbackData> callbacks = std::move(it->second);
     m_CallbackStack.erase(it);
-    AssetCache* entry = Find(key);
-    engine::Asset* asset = nullptr;
-    std::vector<engine::Asset*> assets;
-    bool hasList = false;
-    if (key == platformKey && !entry) {
-        asset = AssetBundleManager::AssetBundleManifestObject();
-    } else if (entry && entry->IsLoaded()) {
-        asset = entry->asset.Get();
-        assets = entry->LiveAssets();
-        hasList = entry->IsAll();
-    }
     for (CallbackData& c : callbacks) {
+        // Looked up for each callback: an earlier one may have released the entry.
+        AssetCache* entry = Find(key);
+        engine::Asset* asset = nullptr;
+        std::vector<engine::Asset*> assets;
+        bool hasList = false;
+        if (key == platformKey && !entry) {
+            asset = AssetBundleManager::AssetBundleManifestObject();
+        } else if (entry && entry->IsLoaded()) {
+            asset = entry->asset.Get();
+            assets = entry->LiveAssets();
+            hasList = entry->IsAll();
+        }
         engine::SafeInvoke("ResourceManager", key, [&] {
             if (c.assetFunc) c.assetFunc(asset, c.userdata);
             if (c.assetsFunc) c.assetsFunc(hasList ? &assets : nullptr, c.userdata);
@@ -324,7 +331,8 @@ void ResourceManager::RunDelayedRemovals() {
         if (e->releaseAt >= 0 && now >= e->releaseAt) due.push_back(e.get());
     for (AssetCache* e : due) {
         e->releaseAt = -1;
-        if (e->refCount == 0) RemoveEntry(e);
+        // A hold raised during the wait takes the entry out of the delay's reach.
+        if (e->refCount == 0 && e->hold == MemeryHold::Once) RemoveEntry(e);
     }
 }
 

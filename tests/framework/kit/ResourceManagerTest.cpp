@@ -328,3 +328,62 @@ TEST_F(ResourceTest, ALoadWithoutCallbackBesideOneWithKeepsOneBundleReference) {
     EXPECT_EQ(TextEntry("A"), nullptr);
     EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 0);
 }
+
+TEST_F(ResourceTest, AHoldRaisedWhileTheReleaseWaitsKeepsTheEntry) {
+    for (MemeryHold raised : {MemeryHold::Normal, MemeryHold::Always}) {
+        SCOPED_TRACE(static_cast<int>(raised));
+        TextAsset* a = LoadText("Assets/Main/Texts/A.json");
+        ASSERT_NE(a, nullptr);
+        rm->UnloadAsset(a);  // Once at zero: its removal is pending
+        bool done = false;
+        ResourceLoadParam param;
+        param.hold = raised;
+        param.preload = true;
+        rm->InternalLoadAssetAsync(
+            "texts", "Assets/Main/Texts/A.json", "TextAsset",
+            [&](engine::Asset*, const std::any&) { done = true; }, param);
+        FramesUntil([&] { return done; });
+        Seconds(120);
+        ASSERT_NE(TextEntry("A"), nullptr);
+        EXPECT_EQ(TextEntry("A")->asset.Get(), a);
+        rm->ForceUnloadAssets(MemeryHold::Always);
+    }
+}
+
+TEST_F(ResourceTest, AnEntrySweptWhileLoadingStillAnswersAndFreesItsBundle) {
+    bool called = false;
+    bool present = true;
+    ResourceLoadParam preload;
+    preload.hold = MemeryHold::Normal;
+    preload.preload = true;
+    rm->InternalLoadAssetAsync(
+        "texts", "Assets/Main/Texts/A.json", "TextAsset",
+        [&](engine::Asset* a, const std::any&) {
+            called = true;
+            present = a != nullptr;
+        },
+        preload);
+    rm->UnloadUnusedAssets(MemeryHold::Normal);  // the level is left before it arrives
+    EXPECT_EQ(TextEntry("A"), nullptr);
+    FramesUntil([&] { return called && rm->LoadingCount() == 0; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(present);
+    EXPECT_EQ(AssetBundleManager::ReferenceCount("texts"), 0);
+    // A later request is not left waiting for a load that no one runs any more.
+    EXPECT_NE(LoadText("Assets/Main/Texts/A.json"), nullptr);
+}
+
+TEST_F(ResourceTest, ACallbackThatReleasesTheAssetLeavesTheNextOneNull) {
+    // The first caller lets go at once; the preload waiting beside it must not see freed memory.
+    ResourceLoadParam preload;
+    preload.preload = true;
+    std::string seen = "not called";
+    rm->LoadAssetAsync<TextAsset>("Assets/Main/Texts/A.json",
+                                  [&](TextAsset* t, const std::any&) { rm->UnloadAsset(t, true); });
+    rm->InternalLoadAssetAsync(
+        "texts", "Assets/Main/Texts/A.json", "TextAsset",
+        [&](engine::Asset* a, const std::any&) { seen = a ? a->name : "null"; }, preload);
+    FramesUntil([&] { return seen != "not called"; });
+    EXPECT_EQ(seen, "null");
+    EXPECT_EQ(TextEntry("A"), nullptr);
+}
