@@ -119,10 +119,10 @@ std::string AssetBundleManager::RemapVariantName(const std::string& assetBundleN
             }
         }
         if (bestFit == INT_MAX - 1)
-            engine::Log::Warning(
+            Log(LogType::Warning,
                 "Ambigious asset bundle variant chosen because there was no matching active "
-                "variant: {}",
-                list[bestIndex]);
+                "variant: " +
+                    list[bestIndex]);
         return baseName + "." + list[bestIndex];
     }
     if (ActiveVariants.empty()) return baseName;
@@ -317,7 +317,7 @@ void AssetBundleManager::SetManifest(engine::AssetBundleManifest* manifest) {
     for (const std::string& name : manifest->GetAllAssetBundlesWithVariant()) {
         const size_t dot = name.find('.');
         if (dot == std::string::npos || dot + 1 >= name.size()) {
-            engine::Log::Warning("{} has no variant name", name);
+            Log(LogType::Warning, name + " has no variant name");
             continue;
         }
         s.variants[name.substr(0, dot)].push_back(name.substr(dot + 1));
