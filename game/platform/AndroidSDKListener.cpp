@@ -190,12 +190,19 @@ void AndroidSDKListener::AdRewardedVideoLoadSuccess(const std::string& adUnitId)
 void AndroidSDKListener::AdRewardedVideoFailure(const std::string& adUnitId,
                                                 const std::string& error) {
     engine::Log::Info("AdRewardedVideoFailure id:{} error:{}", adUnitId, error);
-    isEnterVideoBtn = false;
+    // Another unit failing to load (a retry) while a video plays is not that video's end: its
+    // caller still waits for the reward.
+    const bool otherUnit = isEnterVideoBtn && !openVideoUnit.empty() && adUnitId != openVideoUnit;
+    if (!otherUnit) isEnterVideoBtn = false;
     BackToNoRequest(adUnitId);
     PlatformManager::instance()->trackRichEvent(InAppEventNames::ADSLOADFAILED);
     const bool retry =
         error == "No video loaded for ad unit." || error == "Error downloading video.";
     if (!retry && error != "No ads found.") return;
+    if (otherUnit) {
+        if (retry) RetryLater(adUnitId);
+        return;
+    }
     // The cancel ends the waiting caller's attempt, so a later failure cannot call it again.
     if (auto cancel = std::move(rewardCancelCallBack)) {
         rewardCancelCallBack = nullptr;

@@ -24,6 +24,7 @@ public:
     std::function<void()> rewardCancelCallBack;
     bool isEnterVideoBtn = false;     // a rewarded video is being requested or shown
     bool isEnterPurchaseBtn = false;  // a store purchase is open
+    std::string openVideoUnit;        // the unit of the video the guard is open for
 
     void OnInitialized() override;
     void OnUpdate(float delta) override;

@@ -271,6 +271,7 @@ void PlatformManager::showRewardVideoAD(int index,
     listener->rewardDoneCallBack = std::move(rewardDoneCallBack);
     listener->rewardCancelCallBack = std::move(rewardCancelCallBack);
     listener->isEnterVideoBtn = true;
+    listener->openVideoUnit = unit;
     showRewardVideoAD(unit);
 }
 

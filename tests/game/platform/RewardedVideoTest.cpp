@@ -213,6 +213,26 @@ TEST(RewardedVideo, AUnitThatKeepsFailingIsAskedAgainAfter5Then10Seconds) {
     EXPECT_EQ(AndroidSDKListener::Instance()->RetryDelay("u0"), 5.0f);
 }
 
+TEST(RewardedVideo, AnotherUnitsLoadFailureDuringAVideoLeavesItsCallerAlone) {
+    engine::AndroidSimConfig config;
+    config.adShowSeconds = 10;
+    config.adUnits["u1"].fill = false;
+    config.adUnits["u1"].loadError = "Error downloading video.";
+    StartWithLoadedVideos(config);
+    Caller caller;
+    caller.Show(0);
+    Wait(6);  // u1 is asked again at about 5.7 s and fails while u0 plays
+    EXPECT_GE(AdMediation::Get().RequestCount("u1"), 2);
+    EXPECT_TRUE(AndroidSDKListener::Instance()->isEnterVideoBtn);
+    Caller second;
+    second.Show(1);  // still refused: the video is open
+    Wait(6);
+    EXPECT_EQ(caller.done, std::vector<std::string>{"android success"});
+    EXPECT_EQ(caller.cancelled, 0);
+    EXPECT_EQ(second.cancelled, 1);
+    EXPECT_TRUE(second.done.empty());
+}
+
 TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndKeepsTheCallbacks) {
     engine::AndroidSimConfig config;
     config.adUnits["u0"].playbackError = "renderer lost";
