@@ -44,6 +44,12 @@ public:
         if (fn) engine::SafeInvoke("SpriteExtensions", event, [&] { fn(holder, userdata); });
     }
 
+    template <typename Holder, typename AssetT, typename ShowFn>
+    static void LoadFor(Holder* holder, const std::string& path,
+                        std::function<void(Holder*, const std::any&)> onSuccess,
+                        std::function<void(Holder*, const std::any&)> onFailure, std::any userdata,
+                        ShowFn show);
+
     template <typename Holder>
     static void SpriteByPath(Holder* holder, const std::string& path,
                              std::function<void(Holder*, const std::any&)> onSuccess,
@@ -62,28 +68,45 @@ public:
                               std::any userdata);
 };
 
+// One load for a holder: a holder that died meanwhile drops the asset; `show` puts the asset
+// on the live holder and returns false when it holds nothing to show.
+template <typename Holder, typename AssetT, typename ShowFn>
+void PictureLoads::LoadFor(Holder* holder, const std::string& path,
+                           std::function<void(Holder*, const std::any&)> onSuccess,
+                           std::function<void(Holder*, const std::any&)> onFailure,
+                           std::any userdata, ShowFn show) {
+    ResourceManager* rm = ResourceManager::Instance();
+    if (!rm) return;
+    engine::Handle<Holder> h(holder);
+    rm->LoadAssetAsync<AssetT>(
+        path,
+        [h, onSuccess, onFailure, show](AssetT* asset, const std::any& data) {
+            Holder* live = h.Get();
+            if (!live) {
+                if (asset) Release(asset);
+                return;
+            }
+            if (!asset) return Call(onFailure, live, data, "failure");
+            if (!show(*live, *asset)) {
+                Release(asset);
+                return Call(onFailure, live, data, "failure");
+            }
+            TieToHolder(live, asset);
+            Call(onSuccess, live, data, "success");
+        },
+        std::move(userdata));
+}
+
 template <typename Holder>
 void PictureLoads::SpriteByPath(Holder* holder, const std::string& path,
                                 std::function<void(Holder*, const std::any&)> onSuccess,
                                 std::function<void(Holder*, const std::any&)> onFailure,
                                 std::any userdata) {
-    ResourceManager* rm = ResourceManager::Instance();
-    if (!rm) return;
-    engine::Handle<Holder> h(holder);
-    rm->LoadAssetAsync<engine::Sprite>(
-        path,
-        [h, onSuccess, onFailure](engine::Sprite* sprite, const std::any& data) {
-            Holder* live = h.Get();
-            if (!live) {
-                if (sprite) Release(sprite);
-                return;
-            }
-            if (!sprite) return Call(onFailure, live, data, "failure");
-            TieToHolder(live, sprite);
-            Show(*live, *sprite, false);
-            Call(onSuccess, live, data, "success");
-        },
-        std::move(userdata));
+    LoadFor<Holder, engine::Sprite>(holder, path, std::move(onSuccess), std::move(onFailure),
+                                    std::move(userdata), [](Holder& live, engine::Sprite& sprite) {
+                                        Show(live, sprite, false);
+                                        return true;
+                                    });
 }
 
 template <typename Holder>
@@ -92,28 +115,15 @@ void PictureLoads::SpriteFromAtlas(Holder* holder, const std::string& atlasName,
                                    std::function<void(Holder*, const std::any&)> onSuccess,
                                    std::function<void(Holder*, const std::any&)> onFailure,
                                    std::any userdata) {
-    ResourceManager* rm = ResourceManager::Instance();
-    if (!rm) return;
-    engine::Handle<Holder> h(holder);
-    rm->LoadAssetAsync<engine::SpriteAtlas>(
-        ResourceManager::GetSpriteAtlasPath(atlasName),
-        [h, spriteName, onSuccess, onFailure](engine::SpriteAtlas* atlas, const std::any& data) {
-            Holder* live = h.Get();
-            if (!live) {
-                if (atlas) Release(atlas);
-                return;
-            }
-            if (!atlas) return Call(onFailure, live, data, "failure");
-            engine::Sprite* sprite = atlas->GetSprite(spriteName);
-            if (!sprite) {
-                Release(atlas);
-                return Call(onFailure, live, data, "failure");
-            }
-            TieToHolder(live, atlas);
-            Show(*live, *sprite, true);
-            Call(onSuccess, live, data, "success");
-        },
-        std::move(userdata));
+    LoadFor<Holder, engine::SpriteAtlas>(holder, ResourceManager::GetSpriteAtlasPath(atlasName),
+                                         std::move(onSuccess), std::move(onFailure),
+                                         std::move(userdata),
+                                         [spriteName](Holder& live, engine::SpriteAtlas& atlas) {
+                                             engine::Sprite* sprite = atlas.GetSprite(spriteName);
+                                             if (!sprite) return false;
+                                             Show(live, *sprite, true);
+                                             return true;
+                                         });
 }
 
 template <typename Holder>
@@ -121,23 +131,12 @@ void PictureLoads::TextureByPath(Holder* holder, const std::string& path,
                                  std::function<void(Holder*, const std::any&)> onSuccess,
                                  std::function<void(Holder*, const std::any&)> onFailure,
                                  std::any userdata) {
-    ResourceManager* rm = ResourceManager::Instance();
-    if (!rm) return;
-    engine::Handle<Holder> h(holder);
-    rm->LoadAssetAsync<engine::Texture2D>(
-        path,
-        [h, onSuccess, onFailure](engine::Texture2D* texture, const std::any& data) {
-            Holder* live = h.Get();
-            if (!live) {
-                if (texture) Release(texture);
-                return;
-            }
-            if (!texture) return Call(onFailure, live, data, "failure");
-            TieToHolder(live, texture);
-            Show(*live, *texture);
-            Call(onSuccess, live, data, "success");
-        },
-        std::move(userdata));
+    LoadFor<Holder, engine::Texture2D>(holder, path, std::move(onSuccess), std::move(onFailure),
+                                       std::move(userdata),
+                                       [](Holder& live, engine::Texture2D& texture) {
+                                           Show(live, texture);
+                                           return true;
+                                       });
 }
 
 }  // namespace game
