@@ -42,7 +42,7 @@ std::string FileName(const std::string& path) {
 }
 
 bool IsScene(const std::string& path) {
-    return AssetTypes::Extension(path) == ".unity";
+    return AssetTypes::Extension(path) == ".scene";
 }
 
 }  // namespace

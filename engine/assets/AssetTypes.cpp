@@ -45,7 +45,7 @@ std::vector<AssetTypes::Entry>& AssetTypes::Entries() {
                          out = std::move(t);
                          return out;
                      }});
-        e.push_back({"SceneAsset", {".unity"}, [](const std::string& bytes, std::string& error) {
+        e.push_back({"SceneAsset", {".scene"}, [](const std::string& bytes, std::string& error) {
                          std::unique_ptr<Asset> out;
                          auto j = ParseObject(bytes, error);
                          if (!j) return out;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A scene file (".unity"): {"roots": [object trees], "settings": {...}}. Loaded by name through
+// A scene file (".scene"): {"roots": [object trees], "settings": {...}}. Loaded by name through
 // the SceneLoader, never handed out as an asset.
 class SceneAsset : public Asset {
 public:

@@ -89,7 +89,7 @@ TEST(Startup, BrokenAppStopsAtItsStepAndTheRunFails) {
          [](const AppCopy& a) { fs::remove(a.File("Resources/ResourceEnvironmentData.json")); },
          "scene Launch opened", "ResourceEnvironmentData"},
         {"first scene missing",
-         [](const AppCopy& a) { fs::remove(a.File("Resources/Launch.unity")); }, "run seed",
+         [](const AppCopy& a) { fs::remove(a.File("Resources/Launch.scene")); }, "run seed",
          "no first scene Launch"},
     };
     for (const Case& c : cases) {

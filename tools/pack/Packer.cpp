@@ -87,7 +87,7 @@ void CollectStrings(const Json& j, std::set<std::string>& out) {
 
 bool IsJsonAsset(const std::string& path) {
     static const std::set<std::string> exts{
-        ".prefab", ".unity", ".spriteatlas", ".json", ".png", ".jpg",  ".jpeg", ".tga",
+        ".prefab", ".scene", ".spriteatlas", ".json", ".png", ".jpg",  ".jpeg", ".tga",
         ".psd",    ".ogg",   ".wav",         ".mp3",  ".mp4", ".webm", ".mov",  ".asset"};
     const size_t dot = path.find_last_of('.');
     return dot != std::string::npos && exts.count(Lower(path.substr(dot)));
@@ -97,7 +97,7 @@ bool IsJsonAsset(const std::string& path) {
 // paths that the game loads on its own, so they make no dependency: otherwise the table bundle
 // would pull in nearly every bundle at start-up.
 bool ReferencesOtherAssets(const std::string& path) {
-    static const std::set<std::string> exts{".prefab", ".unity", ".asset", ".controller"};
+    static const std::set<std::string> exts{".prefab", ".scene", ".asset", ".controller"};
     const size_t dot = path.find_last_of('.');
     return dot != std::string::npos && exts.count(Lower(path.substr(dot)));
 }

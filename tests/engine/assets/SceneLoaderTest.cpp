@@ -14,8 +14,8 @@ using testsupport::TestApp;
 TEST(SceneLoader, LoadsFromOpenBundlesWithEventsModesAndHeldActivation) {
     Runtime::Get().Reset();
     TestApp app(std::map<std::string, std::string>{
-        {"Assets/Main/Scenes/A.unity", R"({"roots": [{"name": "A_Root"}]})"},
-        {"Assets/Main/Scenes/B.unity", R"({"roots": [{"name": "B_Root"}]})"}});
+        {"Assets/Main/Scenes/A.scene", R"({"roots": [{"name": "A_Root"}]})"},
+        {"Assets/Main/Scenes/B.scene", R"({"roots": [{"name": "B_Root"}]})"}});
     std::string error;
     ASSERT_NE(AssetBundle::LoadFromFile(app.bundles() + "/assets_main_scenes", error), nullptr);
     std::vector<std::string> events;

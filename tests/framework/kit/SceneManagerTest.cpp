@@ -12,10 +12,10 @@ namespace {
 const std::map<std::string, std::string> kFiles = {
     {"bundles.json", R"({"bundles": {"scene_level": {"folders": ["Assets/Main/Scenes"]},
                                      "scene_empty": {"folders": ["Assets/Main/Empty"]}}})"},
-    {"Assets/Main/Scenes/Level_1.unity",
+    {"Assets/Main/Scenes/Level_1.scene",
      R"({"roots": [{"name": "Ground"}, {"name": "Spawns", "children": [{"name": "PlayerSpawn"}]}]})"},
-    {"Assets/Main/Scenes/Home_Login.unity", R"({"roots": [{"name": "Backdrop"}]})"},
-    {"Assets/Main/Scenes/Bad.unity",
+    {"Assets/Main/Scenes/Home_Login.scene", R"({"roots": [{"name": "Backdrop"}]})"},
+    {"Assets/Main/Scenes/Bad.scene",
      R"({"roots": [{"name": "X", "components": [{"type": "Nope"}]}]})"},
     {"Assets/Main/Empty/Readme.json", R"({})"},
 };
@@ -46,7 +46,7 @@ protected:
 TEST_F(SceneManagerTest, AdditiveLoadAndUnloadWithCallbacksAndTheActiveScene) {
     const int mainScene = engine::SceneWorld::Get().ActiveScene();
     Result r;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.unity", Ok(r), Fail(r), true, true);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.scene", Ok(r), Fail(r), true, true);
     EXPECT_TRUE(r.calls.empty());
     FramesUntil([&] { return !r.calls.empty(); });
     EXPECT_EQ(r.last(), "ok Level_1");
@@ -63,7 +63,7 @@ TEST_F(SceneManagerTest, AdditiveLoadAndUnloadWithCallbacksAndTheActiveScene) {
 
     // A second load only logs.
     Result again;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.unity", Ok(again), Fail(again), true, true);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.scene", Ok(again), Fail(again), true, true);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "Level_1 has been loaded"));
     EXPECT_EQ(sm->LoadingCount(), 0);
 
@@ -82,7 +82,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
     engine::SceneObject* loose = engine::SceneObject::Create("Loose");
     engine::Handle<engine::SceneObject> looseHandle(loose);
     Result r;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Home_Login.unity", Ok(r), Fail(r), false, true);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Home_Login.scene", Ok(r), Fail(r), false, true);
     FramesUntil([&] { return !r.calls.empty(); });
     EXPECT_EQ(r.last(), "ok Home_Login");
     EXPECT_FALSE(looseHandle.IsAlive());
@@ -92,7 +92,7 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsKeptObjects) {
 
 TEST_F(SceneManagerTest, HeldBackActivationWaits) {
     Result r;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.unity", Ok(r), Fail(r), true, false);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.scene", Ok(r), Fail(r), true, false);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_TRUE(r.calls.empty());
     game::SceneCache* cache = nullptr;
@@ -116,9 +116,9 @@ TEST_F(SceneManagerTest, FailuresRunInTheNextPass) {
         {"scene not in its bundle", "", "Level_9", "Scene 'Level_9' couldn't be loaded",
          "scene_empty"},
         {"bundle missing", "", "Level_8", "nowhere is not exist.", "nowhere"},
-        {"path not in the index", "Assets/Main/Nowhere/Level_7.unity", "Level_7",
+        {"path not in the index", "Assets/Main/Nowhere/Level_7.scene", "Level_7",
          "Cannot find asset path"},
-        {"scene with an unknown component", "Assets/Main/Scenes/Bad.unity", "Bad",
+        {"scene with an unknown component", "Assets/Main/Scenes/Bad.scene", "Bad",
          "unknown component type Nope"},
     };
     for (const Case& c : cases) {
@@ -146,14 +146,14 @@ TEST_F(SceneManagerTest, UnloadOfAnUnknownSceneFailsLaterAndLeavesNothingBehind)
     EXPECT_TRUE(r.calls.empty());  // never inside the call
     // Asked while that failure is still due: refused, with no entry left behind.
     Result early;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.unity", Ok(early), Fail(early), true, true);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.scene", Ok(early), Fail(early), true, true);
     game::SceneCache* cache = nullptr;
     EXPECT_FALSE(sm->FindSceneCache("Level_1", cache));
     Frame();
     EXPECT_EQ(r.last(), "fail Level_1");
     // Later the scene loads as usual.
     Result later;
-    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.unity", Ok(later), Fail(later), true, true);
+    sm->LoadSceneAsync("Assets/Main/Scenes/Level_1.scene", Ok(later), Fail(later), true, true);
     FramesUntil([&] { return !later.calls.empty(); });
     EXPECT_EQ(later.last(), "ok Level_1");
     EXPECT_TRUE(early.calls.empty());
