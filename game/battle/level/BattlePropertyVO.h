@@ -20,7 +20,7 @@ class BattlePropertyVO : public BaseVO {
 public:
     std::string uid;
     int npcId = 0;  // "NpcConfig_C" row
-    RangeCheckEnum checkType = RangeCheckEnum::RANGEENUM_SPHERE;
+    RangeCheckEnum checkType = RangeCheckEnum::SPHERE;
     NpcType npcType = NpcType::None;
     float range = 0;  // search radius
     float angle = 0;  // sector angle, degrees

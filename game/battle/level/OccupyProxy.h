@@ -14,6 +14,10 @@ public:
 
     // Drops an occupied point's reward; nothing yet.
     virtual void DropItem(Entity* /*point*/) {}
+    virtual bool PlayerInReadius(int /*pointId*/) { return false; }
+    virtual int GetOccStatus(int /*pointId*/) { return 0; }
+    // Occupation progress of the point; -1 for none.
+    virtual float DetectionProgress(int /*pointId*/) { return -1; }
 };
 
 }  // namespace game

@@ -19,6 +19,10 @@ public:
     virtual std::vector<TaskPropertyVO*> GetReciveTasks() { return {}; }
     // 1-based score milestones reached, -1 for none.
     virtual int GetPresentScoreStatus(int /*taskId*/) { return -1; }
+    // The task's record; none yet.
+    virtual TaskPropertyVO* GetTaskProperty(int /*taskId*/) { return nullptr; }
+    virtual void ReciveTask(int /*taskId*/) {}
+    virtual bool RescueTaskIsComplete(int /*taskId*/) { return false; }
 };
 
 }  // namespace game
