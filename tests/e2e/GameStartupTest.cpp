@@ -89,9 +89,8 @@ TEST(GameStartup, TheFirstStageStartsWithoutErrorsInADevelopmentBuild) {
     GameRun run = RunGame({"--frames", "300", "--dev"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const e2e::TraceLine& line : run.Category("log")) {
-        if (line.details.rfind("error ", 0) == 0)
-            EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos)
-                << line.details;
+        if (line.details.rfind("error ", 0) != 0) continue;
+        EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos) << line.details;
     }
     for (const e2e::TraceLine& line : run.Category("battle"))
         EXPECT_TRUE(line.details.rfind("die ", 0) == 0 ||
