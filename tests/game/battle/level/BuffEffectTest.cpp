@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/app/Entity.h"
@@ -15,6 +16,8 @@ namespace {
 const std::map<std::string, std::string> kFiles = {
     {"Assets/Main/Fx/Open.prefab", R"({"name": "Open"})"},
     {"Assets/Main/Fx/Aura.prefab", R"({"name": "Aura"})"},
+    {"Assets/Artworks/Prefab/Effect/Effect_guanqia_strike.prefab",
+     R"({"name": "Effect_guanqia_strike"})"},
 };
 
 // Buff 801 shows an open effect (recycled after 1 s) and a duration effect while it runs.
@@ -41,10 +44,10 @@ protected:
         vo->hp = 5;
         record = battle->SetProperty(std::move(vo));
     }
-    // Active copies of an effect under the target.
-    int Shown(const std::string& name) const {
+    // Active copies of an effect under the target (or another holder).
+    int Shown(const std::string& name, engine::SceneObject* holder = nullptr) const {
         int n = 0;
-        for (engine::Transform* child : body->transform().Children())
+        for (engine::Transform* child : (holder ? holder : body)->transform().Children())
             if (child->sceneObject()->activeSelf() &&
                 child->sceneObject()->name.rfind(name, 0) == 0)
                 ++n;
@@ -86,4 +89,25 @@ TEST_F(BuffEffectTest, ARefreshPlaysTheOpenEffectAgainAndEachGoesAfterItsDuratio
     EXPECT_EQ(Shown("Aura"), 1) << "the duration effect is not loaded again";
     Seconds(1.5f);
     EXPECT_EQ(Shown("Open"), 0);
+}
+
+using BattleProxyEffectTest = BuffEffectTest;
+
+TEST_F(BattleProxyEffectTest, AHitOnThePlayerShowsTheStrikeBeforeTheCameraForTwoSeconds) {
+    engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<engine::Camera>();
+    auto player = std::make_unique<BattlePropertyVO>();
+    player->uid = "player";
+    player->hp = 5;
+    BattlePropertyVO* vo = battle->SetProperty(std::move(player));
+    record->damage = AttributeParam(1);
+    Seconds(1);
+    battle->TakeDamage(vo, record, 1);
+    EXPECT_EQ(vo->hp, 4);
+    FramesUntil([&] { return Shown("Effect_guanqia_strike", camera) == 1; });
+    ASSERT_EQ(Shown("Effect_guanqia_strike", camera), 1);
+    EXPECT_EQ(camera->transform().GetChild(0)->localPosition, glm::vec3(0, 0, 6));
+    Seconds(2.5f);
+    EXPECT_EQ(Shown("Effect_guanqia_strike", camera), 0);
 }
