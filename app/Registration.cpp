@@ -4,6 +4,7 @@
 #include "app/RunnerEntry.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/nav/NavRegistration.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    engine::bt::RegisterBehaviorTreeTasks();
     game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
