@@ -13,6 +13,7 @@
 #include "framework/app/AppUIRegistration.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/home/HomeRegistration.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
+    game::RegisterDirectorClasses();
     game::RegisterHomeClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

@@ -17,9 +17,8 @@ AnimatorEventReceiver::AnimatorEventReceiver() {
         {"HideWeapon", &AnimatorEventReceiver::HideWeapon},
     };
     for (const auto& [name, method] : methods)
-        SetAnimationEventHandler(name, [this, method](const engine::AnimationEvent&) {
-            (this->*method)();
-        });
+        SetAnimationEventHandler(
+            name, [this, method](const engine::AnimationEvent&) { (this->*method)(); });
 }
 
 void AnimatorEventReceiver::OnCloudOpen() {

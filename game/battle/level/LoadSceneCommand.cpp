@@ -26,7 +26,8 @@ SceneProxy* Scene() {
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return s.size() >= suffix.size() &&
+           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 void Send(const std::string& name, std::any body = {}, const std::string& type = {}) {
@@ -135,10 +136,10 @@ void LoadSceneCommand::OnSceneLoadError(const std::string& sceneName, const std:
     (void)userdata;
     engine::Log::Error("{} load error!", sceneName);
     const SceneProxy* scene = Scene();
-    AbandonLevel(fmt::format("LoadSceneCommand: stage {} scene {} failed to load",
-                             scene ? StageLabel::Of(scene->levelData()) : std::string("?"),
-                             sceneName),
-                 {});
+    AbandonLevel(
+        fmt::format("LoadSceneCommand: stage {} scene {} failed to load",
+                    scene ? StageLabel::Of(scene->levelData()) : std::string("?"), sceneName),
+        {});
 }
 
 void LoadSceneCommand::LeaveLevel() {
@@ -159,7 +160,8 @@ void LoadSceneCommand::LeaveLevel() {
 void LoadSceneCommand::OnSceneUnloaded(const std::string& sceneName, const std::any& userdata) {
     (void)sceneName;
     (void)userdata;
-    if (ResourceManager* rm = ResourceManager::Instance()) rm->UnloadUnusedAssets(MemeryHold::Normal);
+    if (ResourceManager* rm = ResourceManager::Instance())
+        rm->UnloadUnusedAssets(MemeryHold::Normal);
     GoHome();
 }
 

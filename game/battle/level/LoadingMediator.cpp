@@ -22,7 +22,8 @@ void LoadingMediator::OnRegister() {
         return;
     }
     engine::SceneObject* object = window->sceneObject();
-    engine::Animator* animator = object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
+    engine::Animator* animator =
+        object ? object->GetComponentInChildren<engine::Animator>() : nullptr;
     anime = engine::Handle<engine::Animator>(animator);
     animeCloseHash = engine::Animator::StringToHash("close");
     if (animator) animator->SetBool(animeCloseHash, true);

@@ -13,8 +13,8 @@ namespace game {
 std::string PreloadSceneCommand::LoginScenePath(const std::string& sceneName) {
     const size_t slash = sceneName.find_last_of('/');
     const std::string dir = slash == std::string::npos ? std::string() : sceneName.substr(0, slash);
-    const std::string file = engine::AssetTypes::Stem(sceneName) + "_Login" +
-                             engine::AssetTypes::Extension(sceneName);
+    const std::string file =
+        engine::AssetTypes::Stem(sceneName) + "_Login" + engine::AssetTypes::Extension(sceneName);
     return dir.empty() ? file : dir + "/" + file;
 }
 
@@ -35,9 +35,7 @@ void PreloadSceneCommand::Execute(const engine::Notification& notification) {
         [](const std::string& sceneName, const std::any&) {
             engine::Facade::Instance().SendNotification(SCENE_PRELOAD_OVER, sceneName);
         },
-        [](const std::string& sceneName, const std::any&) {
-            engine::Log::Error("{}", sceneName);
-        },
+        [](const std::string& sceneName, const std::any&) { engine::Log::Error("{}", sceneName); },
         true, true, *row);
 }
 
