@@ -23,7 +23,9 @@ void CreateHostageWithPoint::OnAwake() {
     // The aim count is the task's configuration.
     auto* tables = Facade().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
     const TaskConfigData* config =
-        taskVo && tables ? tables->GetVO<TaskConfigData>(GameConsts::DataTable::Task, taskVo->taskId) : nullptr;
+        taskVo && tables
+            ? tables->GetVO<TaskConfigData>(GameConsts::DataTable::Task, taskVo->taskId)
+            : nullptr;
     if (!taskVo || (config && static_cast<int>(ids.size()) < config->taskAimValue))
         engine::Log::Error("配置错误! 任务不存在或者 任务目标数量大于所生成的数量");
 }
