@@ -149,6 +149,8 @@ TEST_F(SceneManagerTest, FailuresRunInTheNextPass) {
 
 TEST_F(SceneManagerTest, ASceneArrivingAfterItsFailureWasReportedIsUnloaded) {
     std::filesystem::remove(app->bundles() + "/gone");
+    // Something else holds the scene's bundle, so the engine still finds the scene in it.
+    AssetBundleManager::LoadAssetBundle("scene_needy", false);
     Result r;
     sm->LoadSceneAsync("Assets/Main/Needy/Level_5.scene", Ok(r), Fail(r), true, true);
     FramesUntil([&] { return !r.calls.empty(); });
@@ -160,6 +162,7 @@ TEST_F(SceneManagerTest, ASceneArrivingAfterItsFailureWasReportedIsUnloaded) {
     EXPECT_EQ(engine::SceneWorld::Get().Find("NeedyGround"), nullptr);
     game::SceneCache* cache = nullptr;
     EXPECT_FALSE(sm->FindSceneCache("Level_5", cache));
+    AssetBundleManager::UnloadAssetBundle("scene_needy");
 }
 
 TEST_F(SceneManagerTest, UnloadOfAnUnknownSceneFailsLaterAndLeavesNothingBehind) {
