@@ -1,6 +1,5 @@
 #include "game/battle_ui/HUDMediator.h"
 
-#include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Color.h"
 #include "framework/app/Entity.h"
@@ -81,15 +80,6 @@ std::vector<std::string> HUDMediator::ListNotificationInterests() const {
             "ZOMBIE_CRAZY_END"};
 }
 
-int HUDMediator::TaskState(int taskId) const {
-    const TaskPropertyVO* task = taskProxy ? taskProxy->GetTaskProperty(taskId) : nullptr;
-    if (!task) {
-        engine::Log::Info("not find Task : taskID : {}", taskId);
-        return 0;
-    }
-    return task->status;
-}
-
 void HUDMediator::HandleNotification(const engine::Notification& n) {
     HUDWindow* w = window;
     if (!w || !w->IsOpen) return;
@@ -146,7 +136,8 @@ void HUDMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == "MISSION_STATUSCHANGE") {
         if (const int* taskId = IntOf(n); taskId && tasks) tasks->OnTaskStatusChange(*taskId);
     } else if (name == "MISSIONSTATUSCHANGE") {
-        if (const int* taskId = IntOf(n); taskId && tasks && TaskState(*taskId) == 1)
+        if (const int* taskId = IntOf(n);
+            taskId && tasks && taskProxy && taskProxy->GetTaskState(*taskId) == 1)
             tasks->OnTaskStatusChange(*taskId);
     } else if (name == "MISSIONCOMPLATE") {
         if (tasks) tasks->HideTaskPanel();

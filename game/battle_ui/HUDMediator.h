@@ -36,10 +36,6 @@ public:
     void OnRemove() override;
     std::vector<std::string> ListNotificationInterests() const override;
     void HandleNotification(const engine::Notification& notification) override;
-
-private:
-    // The task's status; 0, logged, for a task without a record.
-    int TaskState(int taskId) const;
 };
 
 }  // namespace game

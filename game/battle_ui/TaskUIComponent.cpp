@@ -1,11 +1,14 @@
 #include "game/battle_ui/TaskUIComponent.h"
 
+#include "engine/mvc/Facade.h"
+#include "game/battle/level/TaskProxy.h"
+
 namespace game {
 
-// TODO(#22): mark the letter through TaskProxy::OnCrystalTaskCollect once the task proxy has
-// letters.
 void TaskUIComponent::OnRefreshCollectLetter(int itemId) {
-    (void)itemId;
+    auto* tasks = engine::Facade::Instance().RetrieveProxy<TaskProxy>(TaskProxy::NAME);
+    if (!tasks || !tasks->GetLetterTaskProxy(itemId)) return;
+    tasks->OnCrystalTaskCollect(itemId);
 }
 
 }  // namespace game

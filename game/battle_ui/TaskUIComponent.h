@@ -14,6 +14,7 @@ public:
     void OnResureDie() {}
     // The letter's icon will fly to its slot first; until then it lands at once.
     void OnCollectLetterChange(int itemId) { OnRefreshCollectLetter(itemId); }
+    // Marks the first uncollected letter of the item in the task that holds it.
     void OnRefreshCollectLetter(int itemId);
 };
 

@@ -18,9 +18,9 @@ TEST(BattleHUD, OpensInTheFirstStageOnceThePlayerHasLoaded) {
     EXPECT_GT(opened, loaded) << run.output;
     EXPECT_EQ(run.Count("window", "open HUD"), 1);
     EXPECT_GE(run.Find("notify", "RegistMediatorCommand Game.HUDMediator", loaded), 0);
-    for (const char* type : {"Game.HUDWindow", "Game.HUDMediator", "Game.BossHpBarComponent",
-                             "Game.BuffListComponent", "Game.TaskUIComponent",
-                             "Game.IntegralUIComponent"})
+    for (const char* type :
+         {"Game.HUDWindow", "Game.HUDMediator", "Game.BossHpBarComponent", "Game.BuffListComponent",
+          "Game.TaskUIComponent", "Game.IntegralUIComponent"})
         EXPECT_EQ(run.Count("log", std::string("Cannot find class type: ") + type), 0) << type;
     // The authored template has every path the HUD looks up.
     EXPECT_EQ(run.Count("log", "error HUDWindow"), 0) << run.output;

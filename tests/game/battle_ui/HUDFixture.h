@@ -20,14 +20,21 @@
 
 namespace hudtest {
 
-// Tasks by id, as the level-task issue's proxy will keep them.
+// Task states by id and the letters marked, as the level-task issue's proxy will keep them.
 class FakeTaskProxy : public game::TaskProxy {
 public:
-    std::map<int, game::TaskPropertyVO> tasks;
-    game::TaskPropertyVO* GetTaskProperty(int taskId) override {
-        auto it = tasks.find(taskId);
-        return it == tasks.end() ? nullptr : &it->second;
+    std::map<int, int> states;
+    std::map<int, game::TaskPropertyVO> letterTasks;  // by letter item id
+    std::vector<int> collected;
+    int GetTaskState(int id) override {
+        auto it = states.find(id);
+        return it == states.end() ? 0 : it->second;
     }
+    game::TaskPropertyVO* GetLetterTaskProxy(int itemId) override {
+        auto it = letterTasks.find(itemId);
+        return it == letterTasks.end() ? nullptr : &it->second;
+    }
+    void OnCrystalTaskCollect(int itemId) override { collected.push_back(itemId); }
 };
 
 // The HUD over its authored template: the profile's small game, a battle proxy with the

@@ -255,14 +255,13 @@ TEST_F(HUDWindowTest, SafeAreaPushesThePanelDownByTheTopMargin) {
     }
 }
 
-TEST_F(HUDWindowTest, MissionStatusOfATaskWithoutRecordIsLoggedAndIgnored) {
+TEST_F(HUDWindowTest, LetterPickUpsAreMarkedOnceInTheirTask) {
     ASSERT_TRUE(Open());
-    tasks().tasks[7].taskId = 7;
-    tasks().tasks[7].status = 2;
-    engine::Log::ClearCaptured();
-    Send("MISSIONSTATUSCHANGE", 7);
-    Send("MISSIONSTATUSCHANGE", 99);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Info, "not find Task : taskID : 99"));
+    tasks().letterTasks[9001].taskId = 105;
+    Send("CRYSTAL_COLLECTCHANGE", 9001);
+    Send("CRYSTAL_COLLECTCHANGE", 9002);  // a letter no task holds
+    Send("CRYSTAL_COLLECTCHANGE", std::string("9001"));
+    EXPECT_EQ(tasks().collected, std::vector<int>{9001});
 }
 
 TEST_F(HUDWindowTest, WithoutLevelDataTheWindowHasNoComponents) {
