@@ -84,7 +84,9 @@ void BuffListComponent::AddBuffIcon(const BuffDataVO* buff) {
         if (known == buff) return;
     engine::SceneObject* cell = SceneObjectPool::Spawn(cellTemplate, transform());
     if (!cell) return;
-    buffIcons.emplace_back(buff, engine::Handle<engine::SceneObject>(cell));
+    engine::Image* bar = ImageAt(*cell, "FileBar");
+    buffIcons.emplace_back(buff, BuffCell{engine::Handle<engine::SceneObject>(cell),
+                                          engine::Handle<engine::Image>(bar)});
     const BuffConfigData& config = buff->buffConfig;
     if (dataProxy) {
         std::optional<IconPath> icon = dataProxy->GetIconPath(config.Icon);
@@ -94,9 +96,9 @@ void BuffListComponent::AddBuffIcon(const BuffDataVO* buff) {
                 image, icon->first, *icon->second, {},
                 [](engine::Image*, const std::any&) { engine::Log::Warning("图片不存在"); });
     }
-    if (engine::Image* bar = ImageAt(*cell, "FileBar"))
-        if (std::optional<engine::Color> color = BarColor(config.Type)) bar->color = *color;
-    RefreshBar(*buff, *cell);
+    if (!bar) return;
+    if (std::optional<engine::Color> color = BarColor(config.Type)) bar->color = *color;
+    RefreshBar(*buff, *bar);
 }
 
 void BuffListComponent::RemoveBuffIcon(const BuffDataVO* buff) {
@@ -104,23 +106,22 @@ void BuffListComponent::RemoveBuffIcon(const BuffDataVO* buff) {
     auto it = std::find_if(buffIcons.begin(), buffIcons.end(),
                            [buff](const auto& entry) { return entry.first == buff; });
     if (it == buffIcons.end()) return;
-    if (engine::SceneObject* cell = it->second.Get()) SceneObjectPool::Recycle(cell);
+    if (engine::SceneObject* cell = it->second.cell.Get()) SceneObjectPool::Recycle(cell);
     buffIcons.erase(it);
 }
 
-void BuffListComponent::RefreshBar(const BuffDataVO& buff, engine::SceneObject& cell) const {
-    if (engine::Image* bar = ImageAt(cell, "FileBar"))
-        bar->SetFillAmount(TimeLeftShare(buff, engine::Time::time()));
+void BuffListComponent::RefreshBar(const BuffDataVO& buff, engine::Image& bar) {
+    bar.SetFillAmount(TimeLeftShare(buff, engine::Time::time()));
 }
 
 void BuffListComponent::OnUpdate(float) {
-    for (const auto& [buff, handle] : buffIcons)
-        if (engine::SceneObject* cell = handle.Get()) RefreshBar(*buff, *cell);
+    for (const auto& [buff, entry] : buffIcons)
+        if (engine::Image* bar = entry.bar.Get()) RefreshBar(*buff, *bar);
 }
 
 void BuffListComponent::OnDelete() {
     std::vector<engine::Handle<engine::SceneObject>> cells;
-    for (auto& entry : buffIcons) cells.push_back(entry.second);
+    for (auto& entry : buffIcons) cells.push_back(entry.second.cell);
     buffIcons.clear();
     for (auto& handle : cells)
         if (engine::SceneObject* cell = handle.Get(); cell && SceneObjectPool::IsSpawned(cell))

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class Template;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -24,8 +25,13 @@ class BuffDataVO;
 class BuffListComponent : public UIComponent {
 public:
     engine::SceneObject* buffBox = nullptr;  // the cell template, "BuffBox" two levels up
+    // One cell and its time bar, found once.
+    struct BuffCell {
+        engine::Handle<engine::SceneObject> cell;
+        engine::Handle<engine::Image> bar;  // "FileBar"
+    };
     // Cells by the buff record itself, so a refreshed buff keeps its cell; in insertion order.
-    std::vector<std::pair<const BuffDataVO*, engine::Handle<engine::SceneObject>>> buffIcons;
+    std::vector<std::pair<const BuffDataVO*, BuffCell>> buffIcons;
     BattleProxy* battleProxy = nullptr;
     DataTableProxy* dataProxy = nullptr;
 
@@ -45,7 +51,7 @@ public:
 
 private:
     bool IsPlayerBuff(const BuffDataVO* buff) const;
-    void RefreshBar(const BuffDataVO& buff, engine::SceneObject& cell) const;
+    static void RefreshBar(const BuffDataVO& buff, engine::Image& bar);
 
     engine::Template* cellTemplate = nullptr;
 };

@@ -183,13 +183,8 @@ protected:
     }
     BuffListComponent* List() { return hud->buffComponent; }
     engine::Image* Bar(BuffDataVO* buff) {
-        for (auto& [known, cell] : List()->buffIcons)
-            if (known == buff)
-                return cell.Get()
-                    ->transform()
-                    .Find("FileBar")
-                    ->sceneObject()
-                    ->GetComponent<engine::Image>();
+        for (auto& [known, entry] : List()->buffIcons)
+            if (known == buff) return entry.bar.Get();
         return nullptr;
     }
 };
@@ -233,13 +228,13 @@ TEST_F(BuffListComponentTest, OneCellPerPlayerBuffAndARefreshKeepsIt) {
     Send("ADD_BUFF", buff);
     Send("ADD_BUFF", buff);
     ASSERT_EQ(List()->buffIcons.size(), 1u);
-    engine::SceneObject* cell = List()->buffIcons[0].second.Get();
+    engine::SceneObject* cell = List()->buffIcons[0].second.cell.Get();
     // Refreshed: same record, new start; its bar restarts in the same cell.
     engine::Runtime::Get().StepSeconds(5.0f);
     buff->startTime = engine::Time::time();
     Send("ADD_BUFF", buff);
     Frame();
-    EXPECT_EQ(List()->buffIcons[0].second.Get(), cell);
+    EXPECT_EQ(List()->buffIcons[0].second.cell.Get(), cell);
     EXPECT_NEAR(Bar(buff)->fillAmount(), 1.0f, 0.01f);
     // The template's colour stays for a type without its own.
     EXPECT_FALSE(BuffListComponent::BarColor(8).has_value());

@@ -159,3 +159,11 @@ TEST(HUDContent, TextsInBothLanguagesWithTheirArguments) {
         }
     }
 }
+
+TEST(HUDContent, ANewPlayerHasAFewHearts) {
+    // One heart per unit of health: a new player's health is what the HUD draws.
+    const engine::Json player = ReadJson("Resources/PlayerData.json");
+    const double health = player.at("data").value("health", 0.0);
+    EXPECT_GE(health, 3);
+    EXPECT_LE(health, 10);
+}
