@@ -12,6 +12,7 @@
 #include "framework/app/UIManager.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
+#include "framework/kit/TimerManager.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/OnLevelCreateData.h"
@@ -322,9 +323,14 @@ void HUDWindow::ApplySafeArea(const engine::Rect& area) {
     rect->SetAnchoredPosition({0.0f, static_cast<float>(-(unsafe / 2))});
 }
 
-void HUDWindow::KeepTransient(TimerHandle task) {
+void HUDWindow::AfterGameSeconds(float seconds, void (HUDWindow::*action)()) {
+    TimerManager* timers = TimerManager::Instance();
+    if (!timers) return;
     std::erase_if(transients, [](const TimerHandle& h) { return !h.Get(); });
-    if (task.Get()) transients.push_back(task);
+    engine::Handle<engine::Trackable> self(this);
+    transients.push_back(timers->AddOneShotTask(seconds, [self, this, action] {
+        if (self.Get()) (this->*action)();
+    }));
 }
 
 void HUDWindow::StopTransients() {

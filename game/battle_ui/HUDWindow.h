@@ -149,8 +149,10 @@ private:
 
     bool CountDownStep(TimeCountData& data);
     void ResetCoreWidgets();
-    // Keeps a one-shot to stop at deletion; ended ones are dropped on the way.
-    void KeepTransient(TimerHandle task);
+    // Runs the action after that many seconds of game time, unless the window is deleted first
+    // (the pooled window is the next level's).
+    void AfterGameSeconds(float seconds, void (HUDWindow::*action)());
+    void OnHostageTipCoolDownEnd();
     void StopTransients();
     bool IsPlayerRecord(const BattlePropertyVO& vo) const;
 

@@ -143,12 +143,7 @@ void HUDWindow::MiddleTextHint(const std::string& content, float delayed) {
     engine::UITweens::ColorTo(*middleTextHint, engine::Colors::white, HintFadeSeconds)
         ->SetEase(engine::Ease::Linear)
         ->SetUpdate(true);
-    TimerManager* timers = TimerManager::Instance();
-    if (!timers) return;
-    engine::Handle<engine::Trackable> self(this);
-    KeepTransient(timers->AddOneShotTask(delayed, [self, this] {
-        if (self.Get()) HideMiddleText();
-    }));
+    AfterGameSeconds(delayed, &HUDWindow::HideMiddleText);
 }
 
 void HUDWindow::HideMiddleText() {
@@ -169,12 +164,7 @@ void HUDWindow::WarningShow(int textId, float delayed) {
         if (warningTitle) warningTitle->text = dataTable->GetLocalization(11006);
         if (warningMessage) warningMessage->text = dataTable->GetLocalization(textId);
     }
-    TimerManager* timers = TimerManager::Instance();
-    if (!timers) return;
-    engine::Handle<engine::Trackable> self(this);
-    KeepTransient(timers->AddOneShotTask(delayed, [self, this] {
-        if (self.Get()) HideWarning();
-    }));
+    AfterGameSeconds(delayed, &HUDWindow::HideWarning);
 }
 
 void HUDWindow::HideWarning() {
@@ -226,12 +216,11 @@ void HUDWindow::HostageTakeDamageOpenTips(const std::string& guid) {
     tip.col = engine::Colors::white;
     SendNotification(OpenTipsCommand::NAME, tip);
     hostageTakeDamageTipsCanHint = false;
-    TimerManager* timers = TimerManager::Instance();
-    if (!timers) return;
-    engine::Handle<engine::Trackable> self(this);
-    KeepTransient(timers->AddOneShotTask(HostageTipCoolDown, [self, this] {
-        if (self.Get()) hostageTakeDamageTipsCanHint = true;
-    }));
+    AfterGameSeconds(HostageTipCoolDown, &HUDWindow::OnHostageTipCoolDownEnd);
+}
+
+void HUDWindow::OnHostageTipCoolDownEnd() {
+    hostageTakeDamageTipsCanHint = true;
 }
 
 }  // namespace game

@@ -71,12 +71,7 @@ void HUDFixture::SetUp() {
         notes[n.Name()].push_back(n);
         order.push_back(n.Name());
     });
-    facade.RegisterProxy(std::make_unique<game::PersistentDataProxy>("0123456789abcdef", true));
-    facade.RegisterProxy(std::make_unique<game::GlobalDataProxy>());
-    facade.RegisterProxy(std::make_unique<game::DataTableProxy>(tableTexts));
-    facade.RegisterProxy(std::make_unique<game::UIEffectRequestProxy>());
-    facade.RegisterProxy(std::make_unique<game::ChapterProxy>());
-    facade.RegisterProxy(std::make_unique<game::CharacterProxy>());
+    profiletest::RegisterProfileProxies(tableTexts);
     global().SetLocalization(game::GameConsts::LanguageEnglish);
     facade.RegisterProxy(std::make_unique<game::BattleProxy>(character().PlayerGUID()));
     facade.RegisterProxy(std::make_unique<FakeTaskProxy>());
