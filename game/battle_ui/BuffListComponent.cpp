@@ -85,7 +85,8 @@ void BuffListComponent::AddBuffIcon(const BuffDataVO* buff) {
     engine::SceneObject* cell = SceneObjectPool::Spawn(cellTemplate, transform());
     if (!cell) return;
     engine::Image* bar = ImageAt(*cell, "FileBar");
-    buffIcons.emplace_back(buff, BuffCell{engine::Handle<engine::SceneObject>(cell),
+    buffIcons.emplace_back(buff, BuffCell{engine::Handle<BuffDataVO>(const_cast<BuffDataVO*>(buff)),
+                                          engine::Handle<engine::SceneObject>(cell),
                                           engine::Handle<engine::Image>(bar)});
     const BuffConfigData& config = buff->buffConfig;
     if (dataProxy) {
@@ -115,8 +116,22 @@ void BuffListComponent::RefreshBar(const BuffDataVO& buff, engine::Image& bar) {
 }
 
 void BuffListComponent::OnUpdate(float) {
-    for (const auto& [buff, entry] : buffIcons)
+    bool released = false;
+    for (const auto& [key, entry] : buffIcons) {
+        const BuffDataVO* buff = entry.buff.Get();
+        if (!buff) {
+            released = true;
+            continue;
+        }
         if (engine::Image* bar = entry.bar.Get()) RefreshBar(*buff, *bar);
+    }
+    if (!released) return;
+    // Our fix: a buff freed unannounced leaves its cell, instead of a bar read from freed memory.
+    std::erase_if(buffIcons, [](auto& entry) {
+        if (entry.second.buff.Get()) return false;
+        if (engine::SceneObject* cell = entry.second.cell.Get()) SceneObjectPool::Recycle(cell);
+        return true;
+    });
 }
 
 void BuffListComponent::OnDelete() {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "framework/app/UIComponent.h"
+#include "game/battle/level/BuffDataVO.h"
 
 #include <optional>
 #include <utility>
@@ -19,14 +20,15 @@ namespace game {
 class BattleProxy;
 class DataTableProxy;
 class BattlePropertyVO;
-class BuffDataVO;
 
 // One cell per buff active on the player: its icon and a time bar that drains on game time.
 class BuffListComponent : public UIComponent {
 public:
     engine::SceneObject* buffBox = nullptr;  // the cell template, "BuffBox" two levels up
-    // One cell and its time bar, found once.
+    // One cell and its time bar, found once, and the buff by handle: a record released without
+    // "REMOVE_BUFF" frees its buffs.
     struct BuffCell {
+        engine::Handle<BuffDataVO> buff;
         engine::Handle<engine::SceneObject> cell;
         engine::Handle<engine::Image> bar;  // "FileBar"
     };

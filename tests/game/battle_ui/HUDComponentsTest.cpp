@@ -249,6 +249,17 @@ TEST_F(BuffListComponentTest, OneCellPerPlayerBuffAndARefreshKeepsIt) {
     Send("REMOVE_BUFF", buff);
 }
 
+TEST_F(BuffListComponentTest, ABuffFreedUnannouncedLosesItsCell) {
+    ASSERT_TRUE(Open());
+    Send("ADD_BUFF", Buff(Player(), 1, 3, 10, 0));
+    Send("ADD_BUFF", Buff(Player(), 2, 4, 10, 0));
+    ASSERT_EQ(List()->buffIcons.size(), 2u);
+    Player()->buffList.erase(1);  // as a replaced record releases its buffs
+    Frame();
+    ASSERT_EQ(List()->buffIcons.size(), 1u);
+    EXPECT_EQ(hud->buffGup->transform().childCount(), 1);
+}
+
 namespace {
 
 class IntegralUIComponentTest : public HUDFixture {
