@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Every class of the battle screens made by name: windows, mediators and widgets.
+// Classes of the battle interface made by name: windows, mediators and component types.
 void RegisterBattleUIClasses();
 
 }  // namespace game
