@@ -389,32 +389,24 @@ void SceneProxy::SetTimeCountDownData(float time, int type) {
         engine::Facade::Instance().RetrieveProxy<GlobalDataProxy>(GlobalDataProxy::NAME);
     // Main and test levels have no warnings of their own; a challenge's must not carry over.
     hintTime = tipsTime = 0;
+    const auto take = [this](const auto& cfg) {
+        hintTime = cfg.hintTime;
+        tipsTime = cfg.tipsTime;
+    };
     if (globals) {
         switch (levelType) {
-            case LevelType::TreasureChest: {
-                const auto cfg = globals->GetTreasureBoxChallengeCfg();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::TreasureChest:
+                take(globals->GetTreasureBoxChallengeCfg());
                 break;
-            }
-            case LevelType::Boss: {
-                const auto cfg = globals->GetGoldChallengeCfg();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Boss:
+                take(globals->GetGoldChallengeCfg());
                 break;
-            }
-            case LevelType::Occupy: {
-                const auto cfg = globals->GetOccupyChallengeCfgData();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Occupy:
+                take(globals->GetOccupyChallengeCfgData());
                 break;
-            }
-            case LevelType::Rescue: {
-                const auto cfg = globals->GetResuceChallengeCfgData();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Rescue:
+                take(globals->GetResuceChallengeCfgData());
                 break;
-            }
             default:
                 break;
         }
