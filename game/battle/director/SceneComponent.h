@@ -82,43 +82,45 @@ public:
     std::vector<engine::Transform*> GetOutScreenPointName(
         const std::vector<std::string>& pointNames, float distance) const;
 
-    // ---- spawning (stand-ins until the spawning issue)
-    void CreateNpcWithGroup(const std::string& groupName, float range);
-    void CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range);
-    Entity* CreateNpcWithPoint(engine::Transform* point, int npcId, float range,
-                               const std::any& userdata);
+    // ---- spawning (stand-ins until the spawning issue). The operations the level's
+    // notifications reach are virtual, so a test can stand a recording director in.
+    virtual void CreateNpcWithGroup(const std::string& groupName, float range);
+    virtual void CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range);
+    virtual Entity* CreateNpcWithPoint(engine::Transform* point, int npcId, float range,
+                                       const std::any& userdata);
     virtual void CreateNpcWithTrapPoint(engine::Transform* point);
-    void OnTrapDestroy(const std::string& trapName);
-    void CreateOccupyWithPoint(const std::string& pointName, int occupyId);
+    virtual void OnTrapDestroy(const std::string& trapName);
+    virtual void CreateOccupyWithPoint(const std::string& pointName, int occupyId);
     virtual void CreateOccupyPoint(int occupyId, engine::Transform* point);
     virtual void OnPointOccupy(const std::string& uid);
-    void CreateHostageEntity(const std::string& pointName, int npcId, int index);
-    void CreateCrystalWithPoint(const std::string& pointName, int crystalId);
-    void CreateItemWithPoint(engine::Transform* point, int itemId, const std::any& userdata);
+    virtual void CreateHostageEntity(const std::string& pointName, int npcId, int index);
+    virtual void CreateCrystalWithPoint(const std::string& pointName, int crystalId);
+    virtual void CreateItemWithPoint(engine::Transform* point, int itemId,
+                                     const std::any& userdata);
 
     // ---- deaths, revive, drops and buffs (stand-ins)
-    void OnPlayerDie(BattlePropertyVO* vo);
-    void OnMonsterDie(BattlePropertyVO* vo);
-    void OnGeneCrystalDie(BattlePropertyVO* vo);
-    void CreateDropItem(const std::any& items, const std::string& from);
-    void RemoveDropItem(const std::any& userdata);
-    void RemoveFontDropItem(const std::string& uid);
-    void ApplyBuffEffect(BuffDataVO* buffData);
-    void DestroyPlayer(float delay);
-    void PlayerRevive();
-    void OnNpcTakeDamage(BattlePropertyVO* vo);
+    virtual void OnPlayerDie(BattlePropertyVO* vo);
+    virtual void OnMonsterDie(BattlePropertyVO* vo);
+    virtual void OnGeneCrystalDie(BattlePropertyVO* vo);
+    virtual void CreateDropItem(const std::any& items, const std::string& from);
+    virtual void RemoveDropItem(const std::any& userdata);
+    virtual void RemoveFontDropItem(const std::string& uid);
+    virtual void ApplyBuffEffect(BuffDataVO* buffData);
+    virtual void DestroyPlayer(float delay);
+    virtual void PlayerRevive();
+    virtual void OnNpcTakeDamage(BattlePropertyVO* vo);
 
     // ---- fury skill, zombie craze, timers (stand-ins)
-    void ReleaseSpecialSkill(const std::string& uid);
-    void DetectionZombieCreaze(int zombieId);
-    void ZombieCrazyStart();
-    void ZombieCrazyEnd();
-    void RecuseTaskTimerStart();
-    void OnRescueTaskComplete(int taskId);
+    virtual void ReleaseSpecialSkill(const std::string& uid);
+    virtual void DetectionZombieCreaze(int zombieId);
+    virtual void ZombieCrazyStart();
+    virtual void ZombieCrazyEnd();
+    virtual void RecuseTaskTimerStart();
+    virtual void OnRescueTaskComplete(int taskId);
 
     // ---- level end (stand-ins; the level's status and script already follow the end)
     virtual void OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle);
-    void OnDelayLevelReward(bool isLose);
+    virtual void OnDelayLevelReward(bool isLose);
 
 protected:
     void OnPlayerModel(Entity* player, const std::any& userdata) override;

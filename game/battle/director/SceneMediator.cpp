@@ -186,7 +186,10 @@ std::vector<std::string> SceneMediator::ListNotificationInterests() const {
 
 SceneComponent* SceneMediator::Director() const {
     Entity* e = sceneEntity.Get();
-    return e && e->IsAlive ? e->GetComponent<SceneComponent>() : nullptr;
+    if (!e || !e->IsAlive) return nullptr;
+    for (const auto& c : e->Components())
+        if (c.get() == scene) return scene;
+    return nullptr;
 }
 
 void SceneMediator::HandleNotification(const engine::Notification& notification) {
@@ -210,7 +213,8 @@ void SceneMediator::OnRegister() {
     }
     Entity* e = Entity::Create(*view);
     sceneEntity = e;
-    scene = e->AddComponent<SceneComponent>();
+    // Made by its registered name, like every component the level makes.
+    scene = dynamic_cast<SceneComponent*>(e->AddComponent(std::string(DirectorClass)));
     // The task component and its mediator come with the objectives issue; by name until then.
     IComponent* tasks = e->AddComponent(std::string(TaskComponentClass));
     SendNotification("RegistMediatorCommand", tasks, TaskMediatorName);

@@ -23,6 +23,7 @@ public:
     static constexpr const char* BATTLE_RESULT_REQUEST = "BATTLE_RESULT_REQUEST";
     static constexpr const char* DETECTION_ZOMBIECRAZE = "DETECTION_ZOMBIECRAZE";
     static constexpr const char* STRTLEVELTIMER = "STRTLEVELTIMER";
+    static constexpr const char* DirectorClass = "Game.SceneComponent";
     static constexpr const char* TaskMediatorName = "TaskMediator";
     static constexpr const char* TaskComponentClass = "Game.TaskComponent";
     static constexpr const char* OutOfSight = "点 全部 在视野以内";
