@@ -15,9 +15,10 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
+#include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/home/HomeRegistration.h"
 #include "game/data/StartupRegistration.h"
+#include "game/home/HomeRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -41,6 +42,7 @@ void RegisterAll() {
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
     game::RegisterDirectorClasses();
+    game::RegisterBattleUIClasses();
     game::RegisterHomeClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

@@ -93,6 +93,7 @@ int Runner::Run() {
             last = now;
         }
         runtime.Step(dt);
+        autopilot.Step();
         ++framesRun;
     }
     runtime.Quit();
