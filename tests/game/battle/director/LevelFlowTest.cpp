@@ -391,14 +391,14 @@ TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
 
 namespace {
 
-// The health talent (attribute row 301) gives 12.7 at level 1.
+// The health talent (attribute row 301), patched to give 12.7 at level 1.
 class TalentedPlayerTest : public LevelFlowTest {
 protected:
     void PatchTables(std::vector<TableText>& tables) override {
         for (TableText& t : tables) {
             if (t.name != "TalentAttribute_C") continue;
             const std::string from =
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 50.0)";
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 1.0)";
             const size_t at = t.text.find(from);
             ASSERT_NE(at, std::string::npos);
             t.text.replace(
