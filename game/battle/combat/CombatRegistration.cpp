@@ -3,7 +3,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/battle/combat/AutoDestroySystem.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
-#include "game/battle/combat/CrystalProxy.h"
 #include "game/battle/combat/DamageCheckSystem.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
@@ -14,13 +13,11 @@
 #include "game/battle/combat/MoveControllerSystem.h"
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/OccupyPointSystem.h"
-#include "game/battle/combat/OccupyProxy.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeAttackSystem.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
-#include "game/battle/combat/TaskProxy.h"
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
@@ -30,9 +27,6 @@ namespace game {
 
 void RegisterCombatClasses() {
     using engine::ClassRegistry;
-    ClassRegistry::Register<engine::Proxy, OccupyProxy>("Game.OccupyProxy");
-    ClassRegistry::Register<engine::Proxy, CrystalProxy>("Game.CrystalProxy");
-    ClassRegistry::Register<engine::Proxy, TaskProxy>("Game.TaskProxy");
     ClassRegistry::Register<engine::Proxy, PointerDataProxy>("Game.PointerDataProxy");
     ClassRegistry::Register<engine::Command, SwitchWeaponInLevelCommand>(
         "Game.SwitchWeaponInLevelCommand");
