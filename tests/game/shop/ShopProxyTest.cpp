@@ -4,6 +4,7 @@
 #include "engine/android/PublisherSdk.h"
 #include "engine/core/Log.h"
 #include "game/data/OpenTipsParam.h"
+#include "game/platform/PlatformManager.h"
 #include "game/shop/ShopProxy.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ const char* kShop = R"({
 
 const char* kTexts = R"({
   "49204": {"CN": "delivered", "EN": "delivered"},
+  "49904": {"CN": "cancelled", "EN": "cancelled"},
   "49912": {"CN": "bought", "EN": "bought"}
 })";
 
@@ -297,6 +299,43 @@ TEST_F(ShopProxyTest, TheLimitRuleNeverGoesBelowZero) {
     EXPECT_FALSE(shop().TakeLimitUse(2, ShopLimitType::EveryDayLimit));
     EXPECT_EQ(Limit(2)->limitTimes, 0);
     EXPECT_FALSE(shop().TakeLimitUse(99, ShopLimitType::EveryDayLimit));
+}
+
+// The whole store loop: the purchase goes to the simulated store, whose answer comes back
+// through the platform listener in a later frame, which grants and saves.
+TEST_F(ShopProxyTest, StoreAnswersGrantOnceAndFailuresTipTheirText) {
+    engine::AndroidSimConfig config;
+    engine::PurchaseOutcome fixed;  // the store repeats one order id
+    fixed.orderId = "GPA.same";
+    config.purchases["com.brushfalcon.80d"] = fixed;
+    engine::PurchaseOutcome later;
+    later.isNormalPurchase = "0";
+    config.purchases["com.brushfalcon.pack2"] = later;
+    engine::PurchaseOutcome cancel;
+    cancel.kind = engine::PurchaseOutcome::Kind::Error;
+    cancel.errorText = "1";
+    config.purchases["com.brushfalcon.pack1"] = cancel;
+    engine::PurchaseOutcome broken;
+    broken.kind = engine::PurchaseOutcome::Kind::Raw;
+    broken.rawText = R"({"sku": "com.brushfalcon.pack3"})";
+    config.purchases["com.brushfalcon.pack3"] = broken;
+    engine::AndroidSide::Get().Configure(config);
+    game::PlatformManager* platform = game::PlatformManager::instance();
+    const int64_t diamonds = character().Diamond();
+    auto buy = [&](const char* product) {
+        platform->GooglePlay(product);
+        Run(0.2f);
+    };
+    buy("com.brushfalcon.80d");
+    buy("com.brushfalcon.80d");
+    buy("com.brushfalcon.pack2");
+    buy("com.brushfalcon.pack1");
+    buy("com.brushfalcon.pack3");
+    EXPECT_EQ(character().Diamond(), diamonds + 80 + 40);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"bought", "delivered", "cancelled"}));
+    EXPECT_EQ(vo().grantedOrderIds.size(), 2u);
+    EXPECT_EQ(Limit(4)->limitTimes, 2);  // the malformed answer granted nothing
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "内购数据错误"));
 }
 
 }  // namespace
