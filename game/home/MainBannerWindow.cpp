@@ -198,11 +198,7 @@ void MainBannerWindow::QuickShopToDocker(ShopType quickType) {
 }
 
 void MainBannerWindow::OpenTips(const std::string& content) {
-    OpenTipsParam param;
-    param.content = content;
-    param.distance = 200;
-    param.startPos = {0, 400};
-    SendNotification("OpenTipsCommand", param);
+    SendNotification("OpenTipsCommand", OpenTipsParam::HomeTip(content));
 }
 
 void MainBannerWindow::SetTalentRedpot(bool canUpgrade) {

@@ -281,11 +281,7 @@ void MainDockerWindow::QuickToShop(ShopType quickType) {
 }
 
 void MainDockerWindow::OpenTips(const std::string& content) {
-    OpenTipsParam param;
-    param.content = content;
-    param.distance = 200;
-    param.startPos = {0, 400};
-    SendNotification("OpenTipsCommand", param);
+    SendNotification("OpenTipsCommand", OpenTipsParam::HomeTip(content));
 }
 
 void MainDockerWindow::ShopLockHint() {

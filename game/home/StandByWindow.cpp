@@ -245,11 +245,7 @@ void StandByWindow::EnterStage() {
 }
 
 void StandByWindow::OpenTips(const std::string& content) {
-    OpenTipsParam param;
-    param.content = content;
-    param.distance = 200;
-    param.startPos = {0, 400};
-    SendNotification("OpenTipsCommand", param);
+    SendNotification("OpenTipsCommand", OpenTipsParam::HomeTip(content));
 }
 
 void StandByWindow::UnlockFuncAnime(FuncUnlock key) {
@@ -298,6 +294,8 @@ void StandByWindow::LoadScenePlayer(const std::string& sceneName) {
     if (!parent) {
         // No place for the hero: the page stays without one, but the clouds must not stay shut.
         engine::Log::Error("StandByWindow: the home scene {} has no ModelRoot", sceneName);
+        hero->Destroy();
+        playerEntity = {};
         SendNotification(SET_CLOUD_OPEN);
         return;
     }

@@ -404,12 +404,7 @@ void ShopProxy::OnPurchaseFailedHandle(const std::string& msg) {
 }
 
 void ShopProxy::OpenTips(const std::string& content) {
-    OpenTipsParam param;
-    param.content = content;
-    param.distance = 200;
-    param.startPos = {0, 400};
-    param.col = {1, 1, 1, 1};
-    SendNotification("OpenTipsCommand", param);
+    SendNotification("OpenTipsCommand", OpenTipsParam::HomeTip(content));
 }
 
 }  // namespace game
