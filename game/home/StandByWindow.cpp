@@ -1,6 +1,7 @@
 #include "game/home/StandByWindow.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/camera/VirtualCamera.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/Entity.h"
 #include "framework/app/UIManager.h"
+#include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneManager.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/level/GameControls.h"
@@ -300,13 +302,29 @@ void StandByWindow::LoadScenePlayer(const std::string& sceneName) {
         return;
     }
     engine::Handle<engine::Trackable> self(this);
-    hero->LoadSceneObject(HeroTemplate, &parent->transform(),
-                          [self, this](Entity* entity, const std::any&) {
-                              if (self.Get())
-                                  OnPlayerLoaded(entity);
-                              else if (entity && entity->IsAlive)
-                                  entity->Destroy();
-                          });
+    engine::Handle<Entity> heroHandle = playerEntity;
+    engine::Handle<engine::SceneObject> parentHandle = modelRoot;
+    // The entity never calls back when its template fails, so the template is asked for first:
+    // a hero that cannot load still lets the clouds open.
+    AutoReleaseManager* loader = AutoReleaseManager::Instance();
+    if (!loader) return;
+    loader->PreloadAsset<engine::Template>(
+        HeroTemplate, false,
+        [self, this, heroHandle, parentHandle](bool present) {
+            Entity* entity = heroHandle.Get();
+            if (!present || !entity || !parentHandle.Get()) {
+                if (self.Get()) OnPlayerLoaded(nullptr);
+                return;
+            }
+            entity->LoadSceneObject(HeroTemplate, &parentHandle.Get()->transform(),
+                                    [self, this](Entity* loaded, const std::any&) {
+                                        if (self.Get())
+                                            OnPlayerLoaded(loaded);
+                                        else if (loaded && loaded->IsAlive)
+                                            loaded->Destroy();
+                                    });
+        },
+        MemeryHold::Once);
     LoadFLoatingBox();
 }
 

@@ -83,13 +83,14 @@ void HomeFixture::TearDown() {
     ResourceFixture::TearDown();
 }
 
-void HomeFixture::Start(bool withCamera) {
+void HomeFixture::Start(bool withCamera, bool withHero) {
     Files files;
     for (const char* path :
          {"Assets/Main/UI/MainNew/MainBanner.prefab", "Assets/Main/UI/MainNew/MainDocker.prefab",
           "Assets/Main/UI/MainNew/StandBy.prefab",
           "Assets/Main/Prefabs/MainPlayer/MainPlayerGenericShow.prefab"})
         files[path] = ReadContent(path);
+    if (!withHero) files.erase("Assets/Main/Prefabs/MainPlayer/MainPlayerGenericShow.prefab");
     for (const char* path :
          {"Assets/Main/UI/Shop/Shop.prefab", "Assets/Main/UI/Weapon/WeaponDetailsWindow.prefab",
           "Assets/Main/UI/Challenge/Challenge.prefab", "Assets/Main/UI/DailyTask/DailyTask.prefab"})

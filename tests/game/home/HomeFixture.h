@@ -29,7 +29,7 @@ protected:
     void TearDown() override;
 
     // Packs the app, registers the proxies in start-up order and makes the home scene.
-    void Start(bool withCamera = true);
+    void Start(bool withCamera = true, bool withHero = true);
     // Opens the home screen the way "OpenMainViewCommand" does and lets it settle.
     void OpenHome();
     void Frames(int n, float dt = 1.0f / 60.0f) { engine::Runtime::Get().StepFrames(n, dt); }

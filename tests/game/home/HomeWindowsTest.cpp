@@ -11,6 +11,7 @@
 #include "game/data/FuncUnlock.h"
 #include "game/data/PlayerDataTranscript.h"
 #include "game/data/ShopConfigDataVO.h"
+#include "game/data/UIConfig.h"
 #include "game/home/MainBannerWindow.h"
 #include "game/home/MainDockerWindow.h"
 
@@ -204,6 +205,27 @@ TEST_F(HomeWindowsTest, DiamondsCountUpToTheirNewFigure) {
     engine::Facade::Instance().SendNotification("UPDATE_DIAMOND", t);
     Frames(30);
     EXPECT_EQ(banner->diamond->text, "1.50K");
+}
+
+TEST_F(HomeWindowsTest, ANewBannerStartsFromTheProfileNotFromQueuedCountUps) {
+    Home();
+    vo().exp = 10;
+    banner->UpdateExp(90, 1, 10);
+    banner->UpdateExp(20, 2, 90);
+    ui()->CloseWindow(UIConfig::MainBanner);
+    Frames(2);
+    ui()->OpenWindow(UIConfig::MainBanner);
+    FramesUntil([this] { return IsOpen("MainBanner"); });
+    banner = Window<MainBannerWindow>("MainBanner");
+    Frames(90);
+    EXPECT_EQ(banner->level->text, "Lv.1");
+    EXPECT_FLOAT_EQ(banner->expProgress->fillAmount(), 0.1f);
+    EXPECT_EQ(banner->expProgress->transform()
+                  ->Find("Text")
+                  ->sceneObject()
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              "10/100");
 }
 
 }  // namespace

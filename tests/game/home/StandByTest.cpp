@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/Entity.h"
 #include "framework/kit/SceneManager.h"
+#include "game/battle/level/SceneProxy.h"
 #include "game/data/FuncUnlock.h"
 #include "game/data/UIConfig.h"
 #include "game/home/StandByWindow.h"
@@ -164,6 +165,45 @@ TEST_F(StandByTest, DragTurnsTheHeroOnlyWhilePressedAndOffTheButtons) {
     w->OnPressCancel({});
     w->OnMove(move);
     EXPECT_NEAR(hero->sceneObject()->transform().localEulerAngles().y, y, 1e-3f);
+}
+
+TEST_F(StandByTest, AHeroThatFailsToLoadStillOpensTheCloudsAndLeavesThePageShut) {
+    Start(true, false);
+    OpenHome();
+    page = Window<StandByWindow>("StandByView");
+    FramesUntil([this] { return Sent("SET_CLOUD_OPEN") > 0; });
+    EXPECT_EQ(Sent("SET_CLOUD_OPEN"), 1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Entity load error"));
+    Frames(90);
+    EXPECT_FALSE(page->enterBtn->interactable);
+}
+
+TEST_F(StandByTest, TheTalentWindowHidesAndShowsTheHeroesRoot) {
+    Home(1, 10);
+    engine::SceneObject* root = page->modelRoot.Get();
+    ASSERT_NE(root, nullptr);
+    engine::Facade::Instance().SendNotification("ON_TALENT_WINDOW_OPEN");
+    EXPECT_FALSE(root->activeSelf());
+    engine::Facade::Instance().SendNotification("ON_TALENT_WINDOW_CLOSE");
+    EXPECT_TRUE(root->activeSelf());
+}
+
+TEST_F(StandByTest, TheFirstArrivalOfTheDayAsksForAFloatingBoxAndLaterOnesWaitForThePause) {
+    Start();
+    vo().stage = 1;
+    global().SetFuncUnlockState(FuncUnlock::FloatingBox, true);
+    OpenHome();
+    FramesUntil([this] { return Sent("SET_CLOUD_OPEN") > 0; });
+    EXPECT_EQ(Sent("LoadFloatingBoxCommand"), 1);
+    EXPECT_TRUE(vo().todyLoadedFistFloatingBox);
+    // Back home within the pause after a box: no new one.
+    ui()->CloseWindow(UIConfig::StandBy);
+    Frames(2);
+    auto* scenes = engine::Facade::Instance().RetrieveProxy<SceneProxy>(SceneProxy::NAME);
+    scenes->RecyleFloatingBox(true);
+    ui()->OpenWindow(UIConfig::StandBy);
+    FramesUntil([this] { return Sent("SET_CLOUD_OPEN") > 1; });
+    EXPECT_EQ(Sent("LoadFloatingBoxCommand"), 1);
 }
 
 }  // namespace
