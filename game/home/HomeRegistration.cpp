@@ -2,7 +2,6 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
-#include "engine/scene/Layers.h"
 #include "game/data/NotificationTrace.h"
 #include "game/home/HandPoint.h"
 #include "game/home/MainBannerMediator.h"
@@ -32,8 +31,6 @@ void RegisterHomeClasses() {
                                                     f.Read("handPoint", path);
                                                     if (!path.empty()) h.handRef.SetPath(path);
                                                 });
-    // The render layer of the home scene's touchable objects (the floating box).
-    engine::Layers::Define(ActiveObjLayer, "ActiveObj");
     // The home's unlocks and shop jumps are worth a line in the timeline.
     NotificationTrace::Mark("FUNC_UNLOCK");
     NotificationTrace::Mark(MainDockerMediator::QUICKJUMP_RESPONSETODOCKER);
