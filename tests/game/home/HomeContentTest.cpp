@@ -103,7 +103,10 @@ TEST(HomeContent, TheStandByPageHasItsButtonsAndHints) {
 
 TEST(HomeContent, TheHeroHasItsPosesCameraTargetRestPointAndMount) {
     const std::string asset = "Assets/Main/Prefabs/MainPlayer/MainPlayerGenericShow.prefab";
-    ExpectPaths(asset, {{"", "Animator"}, {"LookAtPoint", ""}, {"Show04Point", ""}});
+    ExpectPaths(asset, {{"", "Animator"},
+                        {"", "AnimatorEventReceiver"},
+                        {"LookAtPoint", ""},
+                        {"Show04Point", ""}});
     const auto paths = Paths(asset);
     bool mount = false;
     for (const auto& [path, types] : paths) mount = mount || types.count("HandPoint");

@@ -9,6 +9,7 @@
 #include "framework/app/AppUIRegistration.h"
 #include "framework/app/MediatorCacheProxy.h"
 #include "framework/kit/SceneManager.h"
+#include "game/battle/level/LevelRegistration.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/ChapterProxy.h"
@@ -66,6 +67,7 @@ void HomeFixture::SetUp() {
     engine::RegisterAnimComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
+    game::RegisterLevelClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
     game::RegisterHomeClasses();

@@ -139,6 +139,8 @@ TEST_F(StandByTest, TheHeroPosesAtThreeSecondsThenEveryFifteen) {
     EXPECT_NEAR(starts[0], 2, 0.06f);
     EXPECT_NEAR(starts[1] - starts[0], 15, 0.06f);
     EXPECT_NEAR(starts[2] - starts[1], 15, 0.06f);
+    // Each pose takes the weapon in hand and puts it away again.
+    EXPECT_EQ(Sent("SHOW_WEAPON"), 6);
 }
 
 TEST_F(StandByTest, AHomeSceneWithoutItsCameraLogsItAndStillOpensTheClouds) {
