@@ -103,12 +103,51 @@ TEST(GameStartup, ReturningPlayerGoesHome) {
     ExpectInOrder(run, {{"profile", "loaded chapter=1 stage=2"},
                         {"notify", "OpenMainViewCommand 2"},
                         {"notify", "PreloadSceneCommand 2"},
-                        {"log", "Cannot find class type: Game.MainBannerWindow"},
-                        {"log", "Cannot find class type: Game.MainDockerWindow"},
+                        {"window", "open MainBanner"},
+                        {"window", "open MainDocker"},
+                        {"window", "open StandByView"},
+                        {"notify", "SET_CLOUD_OPEN"},
+                        {"window", "close Startup"}});
+    ExpectInOrder(run, {{"notify", "PreloadSceneCommand 2"},
                         {"scene", "loaded Scene_Level02_Login"},
                         {"notify", "SCENE_PRELOAD_OVER Scene_Level02_Login"}});
+    EXPECT_EQ(run.Count("log", "StandByWindow"), 0) << run.output;
+    EXPECT_EQ(run.Count("notify", "SET_CLOUD_OPEN"), 1);
+    EXPECT_EQ(run.Count("log", "Cannot find class type"), 0) << run.output;
     EXPECT_EQ(run.Count("notify", "LoadSceneCommand"), 0);
     EXPECT_EQ(run.Count("event", "af_level"), 0);
+}
+
+TEST(GameStartup, PendingOrdersAreGrantedOnceAcrossStarts) {
+    e2e::TempFolder data;
+    WriteReturningPlayer(data.path(), 2);
+    const fs::path sim = data.path() / "sim.json";
+    std::ofstream(sim) << R"({"publisher": {"pendingOrders": [
+        {"sku": "com.brushfalcon.80d", "orderId": "GPA.pending-1", "isNormalPurchase": "0"},
+        {"sku": "com.brushfalcon.80d", "orderId": "GPA.pending-1", "isNormalPurchase": "0"},
+        {"sku": "com.other.gems", "orderId": "GPA.pending-2", "isNormalPurchase": "0"}]}})";
+    const std::vector<std::string> args = {
+        "--frames",       "120",       "--dev", "--data-dir", data.path().string(),
+        "--platform-sim", sim.string()};
+    GameRun first = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectInOrder(first, {{"window", "open MainBanner"}, {"window", "open MainDocker"}});
+    EXPECT_EQ(first.Count("shop", "grant 10301 order GPA.pending-1"), 1) << first.output;
+    EXPECT_EQ(first.Count("shop", "refuse duplicate GPA.pending-1"), 1) << first.output;
+    EXPECT_EQ(first.Count("shop", "refuse unknown GPA.pending-2"), 1) << first.output;
+    EXPECT_GE(first.Find("log", "OnPurchaseHandle Error purchaseId = com.other.gems"), 0);
+    EXPECT_EQ(first.Count("notify", "OpenTipsCommand"), 1) << first.output;
+    const std::string key = ReadContent("Resources/ConstantData.json")["saveKey"];
+    game::PersistentDataProxy::SetPersistentDataPath(data.path().string());
+    game::PersistentDataProxy store(key, true);
+    std::optional<std::string> saved = store.ReadFile("player");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("GPA.pending-1"), std::string::npos);
+
+    GameRun second = RunGame(args);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.Count("shop", "grant"), 0) << second.output;
+    EXPECT_EQ(second.Count("shop", "refuse duplicate GPA.pending-1"), 2) << second.output;
 }
 
 TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {

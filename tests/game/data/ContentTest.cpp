@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -468,15 +470,25 @@ TEST_F(ContentTest, HomeScreenTablesAreWhole) {
         Text("Guidance_C", id, "GuideDialog", step.GuideDialog);
         Unlocks("Guidance_C", id, step.FuncUnlock);
     }
+    // The store sells twelve products; each is one Money commodity of the shop.
+    std::map<std::string, int> products;
+    for (const char* p : {"zorpsupply7", "zorpsupply30", "pack1", "pack2", "pack3", "pack4", "80d",
+                          "500d", "1200d", "2500d", "6500d", "14000d"})
+        products[std::string("com.brushfalcon.") + p] = 0;
     for (const auto& [id, offer] : One<ShopConfigDataVO>(Tables::Shop)) {
         EXPECT_EQ(offer.ID, id);
         Text("Shop_C", id, "Name", offer.Name);
         Refers<IconConfigData>("Shop_C", id, "Icon", offer.Icon, Tables::Icon);
         Pairs("Shop_C", id, offer.ItemID, offer.Num);
+        for (const auto& [k, chest] : offer.SpecialBuy)
+            Refers<ItemConfigData>("Shop_C", id, "SpecialBuy", chest, Tables::Item);
         if (offer.CurrencyType == ShopCurrencyType::Money) {
-            EXPECT_EQ(offer.CurrencyMoneyId.rfind("com.brushfalcon.", 0), 0u) << id;
+            auto product = products.find(offer.CurrencyMoneyId);
+            EXPECT_NE(product, products.end()) << id << " sells " << offer.CurrencyMoneyId;
+            if (product != products.end()) ++product->second;
         }
     }
+    for (const auto& [product, rows] : products) EXPECT_EQ(rows, 1) << product;
     for (const auto& [id, line] : One<PlotDialogueConfigData>(Tables::PlotDialog)) {
         Text("Dialogue_C", id, "dialogue", line.dialogue);
         Refers<IconConfigData>("Dialogue_C", id, "Icon", line.Icon, Tables::Icon);
