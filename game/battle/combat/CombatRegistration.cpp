@@ -3,7 +3,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/battle/combat/AutoDestroySystem.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
-#include "game/battle/combat/CrystalProxy.h"
 #include "game/battle/combat/DamageCheckSystem.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
@@ -20,7 +19,6 @@
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/OccupyPointSystem.h"
-#include "game/battle/combat/OccupyProxy.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
@@ -30,7 +28,6 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
-#include "game/battle/combat/TaskProxy.h"
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
@@ -41,9 +38,6 @@ namespace game {
 
 void RegisterCombatClasses() {
     using engine::ClassRegistry;
-    ClassRegistry::Register<engine::Proxy, OccupyProxy>("Game.OccupyProxy");
-    ClassRegistry::Register<engine::Proxy, CrystalProxy>("Game.CrystalProxy");
-    ClassRegistry::Register<engine::Proxy, TaskProxy>("Game.TaskProxy");
     ClassRegistry::Register<engine::Proxy, PointerDataProxy>("Game.PointerDataProxy");
     ClassRegistry::Register<engine::Command, SwitchWeaponInLevelCommand>(
         "Game.SwitchWeaponInLevelCommand");

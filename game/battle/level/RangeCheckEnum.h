@@ -1,14 +1,18 @@
 #pragma once
 
+#include "game/data/RecordFields.h"
+
 namespace game {
 
-// The shape of an entity's target search: distance only, or distance and angle from its facing.
-// The battle records spell the values without the prefix; both spellings name the same value.
+// Form of an entity's target search area. Declared with the battle records, which carry it;
+// the target search above reads it. Both spellings are in use: the short and the RANGEENUM_ one.
 enum class RangeCheckEnum {
-    RANGEENUM_SPHERE = 0,
-    RANGEENUM_SECTOR = 1,
-    SPHERE = RANGEENUM_SPHERE,
-    SECTOR = RANGEENUM_SECTOR,
+    SPHERE = 0,
+    SECTOR = 1,
+    RANGEENUM_SPHERE = SPHERE,
+    RANGEENUM_SECTOR = SECTOR,
 };
 
 }  // namespace game
+
+GAME_ENUM_NAMES(game::RangeCheckEnum, SPHERE, SECTOR)
