@@ -3,6 +3,8 @@
 #include "engine/mvc/Proxy.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BuffDataVO.h"
+#include "game/data/DropItem.h"
+#include "game/data/LevelType.h"
 
 #include <any>
 #include <cstdint>
@@ -25,7 +27,6 @@ class Entity;
 class GlobalDataProxy;
 class SceneProxy;
 class TaskProxy;
-struct DropItem;
 struct LevelData;
 
 // The battle records of the level by entity uid, and the one place where health, fury and
@@ -108,7 +109,14 @@ public:
 
 private:
     bool IsPlayer(const BattlePropertyVO& vo) const { return vo.uid == playerGUID; }
+    LevelType CurrentLevelType();
+    int HpBarCount(int npcId);
+    // p of the gold challenge; 0 (reported once per level) turns boss drops off.
+    float BossDropShare();
     void CheckBossDrop(BattlePropertyVO& vo);
+    void SendDrop(const std::vector<DropItem>& items, const std::string& uid);
+    void AnnouncePlayerDeath(BattlePropertyVO& vo);
+    void AnnounceDeath(BattlePropertyVO& target, const char* notification);
     void PlayStrikeEffect();
     void LoadBuffEffect(int effectId, engine::Transform* parent);
     void AddBuffWithRow(Entity* entity, BattlePropertyVO& vo, int buffId, float duration,
@@ -130,7 +138,8 @@ private:
     std::string playerGUID;
     // Uids whose death was announced: a second blow or tick never announces it again.
     std::set<std::string> announcedDeaths;
-    bool bossDropsOff = false;  // hpParcent <= 0 reported once per level
+    bool bossDropsOff = false;      // hpParcent <= 0 reported once per level
+    std::set<int> reportedBarRows;  // boss rows without bars, reported once
 };
 
 }  // namespace game

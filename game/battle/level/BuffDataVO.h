@@ -39,7 +39,8 @@ public:
     // Seconds left: time - (game clock - startTime).
     float RestTime() const;
 
-    // Applies the type's change, arms the task, stamps startTime and joins vo's buffList.
+    // Applies the type's change, arms the task and stamps startTime. The owner has already put
+    // the buff into vo's buffList under its group.
     void Start(Callback stop, Callback trigger);
     // Re-arms a buff that was added again; the change is neither undone nor applied again.
     void Reset();
@@ -60,6 +61,10 @@ public:
 private:
     void StartTickTask();
     void StartExpiryTask();
+    // Calls a callback that may end this buff's life; false when the buff is gone after it.
+    bool Call(const Callback& callback);
+
+    bool stopped = false;  // Stop undoes the change once
 };
 
 }  // namespace game
