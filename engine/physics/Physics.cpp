@@ -14,6 +14,14 @@ bool Physics::Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit&
     return PhysicsWorld::Get().Linecast(start, end, layerMask, &hit);
 }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return PhysicsWorld::Get().GetIgnoreLayerCollision(layer1, layer2);
+}
+
 glm::vec3 Physics::gravity() {
     return PhysicsWorld::Get().gravity();
 }

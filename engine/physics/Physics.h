@@ -18,6 +18,10 @@ public:
     static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
                          int layerMask = AllLayers);
 
+    // Bodies on the two layers pass through each other; line casts still see both.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
     static glm::vec3 gravity();
     static void SetGravity(const glm::vec3& g);
 
