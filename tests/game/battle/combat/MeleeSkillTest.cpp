@@ -85,6 +85,8 @@ TEST_F(MeleeSkillTest, ASkillMeleeCannotUseNeverAttacks) {
 TEST_F(MeleeSkillTest, AChargeAcrossOpenFloorRunsItsTimeUntargetableAndWalksAgain) {
     player->SetPosition({0, 0, 30});  // far beyond the dash
     Entity* charger = Fighter(2, {0, 0, 0}, 40);
+    engine::SceneObject* model = engine::SceneObject::Create("Model", charger->transform());
+    model->SetLayer(engine::Layers::NameToLayer("Enemy"));
     Frame(0.01f);
     Seconds(1);  // the warning is over: dashing
     BattlePropertyVO* vo = Record(charger);
@@ -106,6 +108,8 @@ TEST_F(MeleeSkillTest, AChargeAcrossOpenFloorRunsItsTimeUntargetableAndWalksAgai
     EXPECT_NE(charger->GetComponent<FaceComponent>(), nullptr);
     EXPECT_EQ(charger->GetComponent<DamageComponent>(), nullptr);
     EXPECT_EQ(charger->sceneObject()->layer(), engine::Layers::NameToLayer("Enemy"));
+    EXPECT_EQ(model->layer(), engine::Layers::NameToLayer("Enemy"))
+        << "bullets hit the model again";
     EXPECT_EQ(PlayerHp(), 10);
 }
 
