@@ -30,6 +30,18 @@ void Physics::SetGravity(const glm::vec3& g) {
     PhysicsWorld::Get().SetGravity(g);
 }
 
+void Physics::EnableCounters(bool on) {
+    PhysicsWorld::Get().countersOn = on;
+}
+
+const PhysicsCounters& Physics::Counters() {
+    return PhysicsWorld::Get().counters;
+}
+
+void Physics::ResetCounters() {
+    PhysicsWorld::Get().counters = {};
+}
+
 void Physics::SyncTransforms() {
     PhysicsWorld::Get().Sync();
 }

@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -434,7 +435,32 @@ void PhysicsWorld::Sync(bool fields) {
     for (ColliderEntry* e : colliderList) e->fresh = false;
 }
 
+namespace {
+
+// Adds the time of its scope to `seconds` when counting is on.
+class CostTimer {
+public:
+    CostTimer(bool on, double& seconds) : seconds(on ? &seconds : nullptr) {
+        if (on) start = std::chrono::steady_clock::now();
+    }
+    ~CostTimer() {
+        if (seconds)
+            *seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    CostTimer(const CostTimer&) = delete;
+    CostTimer& operator=(const CostTimer&) = delete;
+
+private:
+    double* seconds;
+    std::chrono::steady_clock::time_point start;
+};
+
+}  // namespace
+
 void PhysicsWorld::Step(float dt) {
+    const CostTimer cost(countersOn, counters.stepSeconds);
+    if (countersOn) ++counters.steps;
     Sync();
     // One step of exactly dt: the engine's fixed step is the physics step.
     world->stepSimulation(dt, 0);
@@ -462,6 +488,8 @@ Collider* PhysicsWorld::ResolveHit(const btCollisionObject* object, int childInd
 bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask,
                             RaycastHit* hit) {
     if (start == end || layerMask == 0) return false;
+    const CostTimer cost(countersOn, counters.linecastSeconds);
+    if (countersOn) ++counters.linecasts;
     // Poses only: shape fields changed by game code count from the next step (or Refresh).
     Sync(false);
     const btVector3 from = ToBt(start), to = ToBt(end);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/glm.hpp>
@@ -60,6 +61,9 @@ public:
     void SetGravity(const glm::vec3& g);
 
     size_t ColliderCount() const { return colliders.size(); }
+
+    bool countersOn = false;
+    PhysicsCounters counters;
     void Clear();
 
 private:
