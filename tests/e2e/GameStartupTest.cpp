@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
 namespace fs = std::filesystem;
@@ -33,18 +34,6 @@ void WriteReturningPlayer(const fs::path& dataDir, int stage) {
     game::PersistentDataProxy::SetPersistentDataPath(dataDir.string());
     game::PersistentDataProxy store(key, true);
     ASSERT_TRUE(store.WriteText("player", profile.dump()));
-}
-
-// Each fragment found in order, each after the one before.
-void ExpectInOrder(const GameRun& run,
-                   const std::vector<std::pair<std::string, std::string>>& steps) {
-    int from = 0;
-    for (const auto& [category, fragment] : steps) {
-        const int at = run.Find(category, fragment, from);
-        ASSERT_GE(at, 0) << category << " " << fragment << " after line " << from << "\n"
-                         << run.output;
-        from = at + 1;
-    }
 }
 
 }  // namespace
@@ -73,13 +62,19 @@ TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
                         {"proxy", "Game.PointerDataProxy"},
                         {"sdk", "call initSdk"},
                         {"notify", "LoadSceneCommand 1"},
-                        {"event", "af_level af_level_start:1|"}});
+                        {"level", "enter 1-1"},
+                        {"event", "af_level af_level_start:1|"},
+                        {"scene", "loaded Scene_Level01"},
+                        {"notify", "RegistMediatorCommand Game.SceneMediator"},
+                        {"level", "player loaded"},
+                        {"notify", "SET_CLOUD_OPEN"},
+                        {"level", "start 1-1"}});
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
     // The new profile is made once and written by the first save tick.
     EXPECT_EQ(run.Count("profile", "created chapter=1 stage=1"), 1) << run.output;
     EXPECT_GE(run.Count("profile", "saved"), 1);
-    // The level does not exist yet, so nothing sends "SET_CLOUD_OPEN": the window stays.
-    EXPECT_EQ(run.Count("window", "close Startup"), 0);
+    // The first stage's player has loaded: its "SET_CLOUD_OPEN" closes the window.
+    EXPECT_EQ(run.Count("window", "close Startup"), 1);
     EXPECT_EQ(run.Count("startup", "Startup bar full"), 1);
 }
 
@@ -93,7 +88,9 @@ TEST(GameStartup, ReturningPlayerGoesHome) {
                         {"notify", "OpenMainViewCommand 2"},
                         {"notify", "PreloadSceneCommand 2"},
                         {"log", "Cannot find class type: Game.MainBannerWindow"},
-                        {"log", "Cannot find class type: Game.MainDockerWindow"}});
+                        {"log", "Cannot find class type: Game.MainDockerWindow"},
+                        {"scene", "loaded Scene_Level02_Login"},
+                        {"notify", "SCENE_PRELOAD_OVER Scene_Level02_Login"}});
     EXPECT_EQ(run.Count("notify", "LoadSceneCommand"), 0);
     EXPECT_EQ(run.Count("event", "af_level"), 0);
 }
@@ -101,7 +98,12 @@ TEST(GameStartup, ReturningPlayerGoesHome) {
 TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {
     GameRun run = RunGame({"--frames", "90", "--dev", "--develop-testing"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_GE(run.Find("notify", "LoadSceneCommand 90001 test"), 0) << run.output;
+    ExpectInOrder(run, {{"notify", "LoadSceneCommand 90001 test"},
+                        {"scene", "loaded Scene_LevelArt"},
+                        {"notify", "RegistMediatorCommand Game.TestingMediator"},
+                        {"level", "player loaded"},
+                        {"notify", "SET_CLOUD_OPEN"}});
+    EXPECT_EQ(run.Count("level", "start"), 0) << "no level flow in the test level";
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
 }
 
