@@ -13,9 +13,10 @@
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
+#include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/home/HomeRegistration.h"
 #include "game/data/StartupRegistration.h"
+#include "game/home/HomeRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -37,6 +38,7 @@ void RegisterAll() {
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
+    game::RegisterBattleUIClasses();
     game::RegisterHomeClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

@@ -30,23 +30,6 @@ engine::Transform* FindChild(engine::Transform* root, const char* path) {
     return root ? root->Find(path) : nullptr;
 }
 
-// The subtree of a template's tree at a path of child names.
-const engine::Json* SubTree(const engine::Json& tree, const std::vector<std::string>& path) {
-    const engine::Json* node = &tree;
-    for (const std::string& name : path) {
-        const engine::Json* next = nullptr;
-        if (node->contains("children") && (*node)["children"].is_array())
-            for (const engine::Json& child : (*node)["children"])
-                if (child.value("name", std::string()) == name) {
-                    next = &child;
-                    break;
-                }
-        if (!next) return nullptr;
-        node = next;
-    }
-    return node;
-}
-
 }  // namespace
 
 std::string CollectEffectWindow::NextUID() {
@@ -55,20 +38,8 @@ std::string CollectEffectWindow::NextUID() {
 }
 
 engine::Template* CollectEffectWindow::IconTemplate() {
-    // One icon template per window template, made the first time and kept for the run.
-    static std::map<std::string, std::unique_ptr<engine::Template>> made;
-    engine::Template* windowTemplate = SceneObjectPool::GetTemplate(sceneObject());
-    if (!windowTemplate) return nullptr;
-    auto it = made.find(windowTemplate->path);
-    if (it != made.end()) return it->second.get();
-    const engine::Json* tree =
-        SubTree(windowTemplate->tree(), {"Panel", "CollectEffectTrans", "CollectEffectImg"});
-    if (!tree) return nullptr;
-    std::unique_ptr<engine::Template> icon = engine::Template::FromJson("CollectEffectImg", *tree);
-    icon->path = windowTemplate->path + "#CollectEffectImg";
-    engine::Template* raw = icon.get();
-    made[windowTemplate->path] = std::move(icon);
-    return raw;
+    return SceneObjectPool::ChildTemplate(sceneObject(),
+                                          "Panel/CollectEffectTrans/CollectEffectImg");
 }
 
 void CollectEffectWindow::OnCreate(engine::SceneObject* object, std::any data) {
