@@ -43,8 +43,7 @@ engine::SceneObject* Child(engine::Transform* root, const char* path) {
 
 template <typename T>
 T* Get(engine::Transform* root, const char* path) {
-    engine::SceneObject* o = Child(root, path);
-    return o ? o->GetComponent<T>() : nullptr;
+    return root ? root->FindComponent<T>(path) : nullptr;
 }
 
 void Show(engine::SceneObject* o, bool on) {

@@ -27,14 +27,8 @@ namespace game {
 
 namespace {
 
-template <typename T>
-T* Get(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t && t->sceneObject() ? t->sceneObject()->GetComponent<T>() : nullptr;
-}
-
 void SetChild(engine::Button* button, const char* path, const std::string& text) {
-    if (auto* label = button ? Get<engine::Text>(button->transform(), path) : nullptr)
+    if (auto* label = button ? button->transform()->FindComponent<engine::Text>(path) : nullptr)
         label->SetText(text);
 }
 
@@ -51,12 +45,13 @@ void ReviveWindow::OnCreate(engine::SceneObject* object, std::any data) {
     ++opening;
     decided = false;
     engine::Transform* root = transform();
-    titleLabel = Get<engine::Text>(root, "Panel/Title/Label");
-    hintLabel = Get<engine::Text>(root, "Panel/Title/HintLabel");
-    countDown = Get<engine::Text>(root, "Panel/CountDown");
-    fillImg = countDown ? Get<engine::Image>(countDown->transform(), "FillAmount/Fill") : nullptr;
-    blueBtn = Get<engine::Button>(root, "Panel/BtnGup/BlueBtn");
-    greenBtn = Get<engine::Button>(root, "Panel/BtnGup/GreenBtn");
+    titleLabel = root->FindComponent<engine::Text>("Panel/Title/Label");
+    hintLabel = root->FindComponent<engine::Text>("Panel/Title/HintLabel");
+    countDown = root->FindComponent<engine::Text>("Panel/CountDown");
+    fillImg = countDown ? countDown->transform()->FindComponent<engine::Image>("FillAmount/Fill")
+                        : nullptr;
+    blueBtn = root->FindComponent<engine::Button>("Panel/BtnGup/BlueBtn");
+    greenBtn = root->FindComponent<engine::Button>("Panel/BtnGup/GreenBtn");
     engine::Facade& facade = engine::Facade::Instance();
     charProxy = facade.RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
     dataProxy = facade.RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);

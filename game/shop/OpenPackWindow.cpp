@@ -41,8 +41,7 @@ engine::SceneObject* Child(engine::Transform* root, const std::string& path) {
 
 template <typename T>
 T* Get(engine::Transform* root, const std::string& path) {
-    engine::SceneObject* o = Child(root, path);
-    return o ? o->GetComponent<T>() : nullptr;
+    return root ? root->FindComponent<T>(path) : nullptr;
 }
 
 void Show(engine::Component* c, bool on) {

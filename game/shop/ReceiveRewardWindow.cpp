@@ -18,21 +18,11 @@
 
 namespace game {
 
-namespace {
-
-template <typename T>
-T* Get(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t && t->sceneObject() ? t->sceneObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void ReceiveRewardWindow::OnCreate(engine::SceneObject* object, std::any data) {
     PopWindow::OnCreate(object, data);
     rows.clear();
     dataProxy = engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
-    okBtn = Get<engine::Button>(container, "List/OkBtn");
+    okBtn = container ? container->FindComponent<engine::Button>("List/OkBtn") : nullptr;
     if (okBtn) {
         engine::Handle<engine::Trackable> self(this);
         subscriptions.Listen(okBtn->onClick, [self, this] {
@@ -41,7 +31,8 @@ void ReceiveRewardWindow::OnCreate(engine::SceneObject* object, std::any data) {
             UIUtils::OnButtonSound();
         });
     }
-    auto* list = Get<engine::ScrollRect>(container, "List/RewordList");
+    auto* list =
+        container ? container->FindComponent<engine::ScrollRect>("List/RewordList") : nullptr;
     engine::RectTransform* listContent = list ? list->content() : nullptr;
     content = listContent ? &listContent->sceneObject()->transform() : nullptr;
     itemBox = nullptr;
@@ -61,7 +52,7 @@ void ReceiveRewardWindow::OnCreate(engine::SceneObject* object, std::any data) {
         row->SetActive(true);
         rows.emplace_back(row);
         engine::Transform* t = &row->transform();
-        if (auto* icon = Get<engine::Image>(t, "Icon")) {
+        if (auto* icon = t->FindComponent<engine::Image>("Icon")) {
             std::optional<IconPath> path =
                 dataProxy ? dataProxy->GetItemIcon(item.id) : std::nullopt;
             if (path && path->second)
@@ -69,7 +60,7 @@ void ReceiveRewardWindow::OnCreate(engine::SceneObject* object, std::any data) {
             else if (path)
                 SpriteExtensions::LoadSprite(icon, path->first, {}, {});
         }
-        if (auto* amount = Get<engine::Text>(t, "Amount"))
+        if (auto* amount = t->FindComponent<engine::Text>("Amount"))
             amount->SetText(std::to_string(item.amount));
     }
 }
