@@ -7,9 +7,6 @@
 #include "framework/kit/TimerManager.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
-#include <sstream>
 
 namespace game {
 
@@ -277,34 +274,6 @@ SceneObjectPool::Template* SceneObjectPool::GetTemplate(const SceneObject* copy)
     if (!pool || !copy) return nullptr;
     auto it = pool->spawnedObjects.find(copy->SelfId());
     return it == pool->spawnedObjects.end() ? nullptr : it->second.Get();
-}
-
-SceneObjectPool::Template* SceneObjectPool::ChildTemplate(const SceneObject* copy,
-                                                          const std::string& childPath) {
-    Template* parent = GetTemplate(copy);
-    if (!parent) return nullptr;
-    const std::string key = parent->path + "#" + childPath;
-    static std::map<std::string, std::unique_ptr<Template>> made;
-    if (auto it = made.find(key); it != made.end()) return it->second.get();
-    const engine::Json* node = &parent->tree();
-    std::string name;
-    std::istringstream names(childPath);
-    while (std::getline(names, name, '/')) {
-        const engine::Json* next = nullptr;
-        if (node->contains("children") && (*node)["children"].is_array())
-            for (const engine::Json& child : (*node)["children"])
-                if (child.value("name", std::string()) == name) {
-                    next = &child;
-                    break;
-                }
-        if (!next) return nullptr;
-        node = next;
-    }
-    std::unique_ptr<Template> child = Template::FromJson(name, *node);
-    child->path = key;
-    Template* raw = child.get();
-    made[key] = std::move(child);
-    return raw;
 }
 
 void SceneObjectPool::CreateStartupPools() {

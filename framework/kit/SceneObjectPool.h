@@ -9,7 +9,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -69,10 +68,6 @@ public:
                                                 bool appendList = false);
     static void DestroyPooled(Template* templateObject);
     static Template* GetTemplate(const SceneObject* copy);
-    // A template of the child at `childPath` ("Panel/IconBox") of the template `copy` was made
-    // from: list cells authored inside their window. Made once per template and path and kept
-    // for the run; null when `copy` is not a pooled copy or its template has no such child.
-    static Template* ChildTemplate(const SceneObject* copy, const std::string& childPath);
     static bool HasPool(const Template* templateObject);
 
     static void CreateStartupPools();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/SpriteExtensions.h"
 #include "framework/app/UIManager.h"
+#include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/level/LevelFinishData.h"
 #include "game/battle/level/SceneProxy.h"
@@ -88,7 +89,7 @@ void BattleResultWindow::OnCreate(engine::SceneObject* object, std::any data) {
     awordGup = group ? &group->transform() : nullptr;
     awardBox = nullptr;
     if (engine::SceneObject* box = Child(panel, "IconBox")) {
-        awardBox = SceneObjectPool::ChildTemplate(object, "Panel/IconBox");
+        awardBox = ChildTemplate::Of(object, "Panel/IconBox");
         if (awardBox) SceneObjectPool::CreatePool(awardBox);
         box->SetActive(false);
     }

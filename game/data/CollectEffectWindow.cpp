@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 #include "framework/app/SpriteExtensions.h"
+#include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/data/DataTableProxy.h"
@@ -37,11 +38,6 @@ std::string CollectEffectWindow::NextUID() {
     return std::to_string(++next);
 }
 
-engine::Template* CollectEffectWindow::IconTemplate() {
-    return SceneObjectPool::ChildTemplate(sceneObject(),
-                                          "Panel/CollectEffectTrans/CollectEffectImg");
-}
-
 void CollectEffectWindow::OnCreate(engine::SceneObject* object, std::any data) {
     UIWindow::OnCreate(object, data);
     engine::Facade& facade = engine::Facade::Instance();
@@ -58,7 +54,9 @@ void CollectEffectWindow::OnCreate(engine::SceneObject* object, std::any data) {
     collectEffectTrans = FindChild(transform(), "Panel/CollectEffectTrans");
     engine::Transform* img = FindChild(collectEffectTrans, "CollectEffectImg");
     collectEffectImg = img ? img->sceneObject() : nullptr;
-    iconTemplate = collectEffectImg ? IconTemplate() : nullptr;
+    iconTemplate = collectEffectImg
+                       ? ChildTemplate::Of(object, "Panel/CollectEffectTrans/CollectEffectImg")
+                       : nullptr;
     if (iconTemplate) SceneObjectPool::CreatePool(iconTemplate);
     if (collectEffectImg) collectEffectImg->SetActive(false);
     iconDefaultColor = {1, 1, 1, 0};

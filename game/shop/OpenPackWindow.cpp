@@ -16,6 +16,7 @@
 #include "framework/app/SpriteExtensions.h"
 #include "framework/app/UIManager.h"
 #include "framework/kit/AutoReleaseManager.h"
+#include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/data/CharacterProxy.h"
@@ -144,7 +145,7 @@ void OpenPackWindow::OnCreate(engine::SceneObject* object, std::any data) {
     engine::SceneObject* contentObject = Child(root, "Panel/ItemList/Content");
     content = contentObject ? &contentObject->transform() : nullptr;
     if (engine::SceneObject* item = Child(root, "Panel/ItemList/Item")) {
-        itemTemplate = SceneObjectPool::ChildTemplate(object, "Panel/ItemList/Item");
+        itemTemplate = ChildTemplate::Of(object, "Panel/ItemList/Item");
         if (itemTemplate) SceneObjectPool::CreatePool(itemTemplate);
         item->SetActive(false);
     }

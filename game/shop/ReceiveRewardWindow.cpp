@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/SpriteExtensions.h"
 #include "framework/app/UIManager.h"
+#include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/data/DataTableProxy.h"
 #include "game/data/UIUtils.h"
@@ -38,7 +39,7 @@ void ReceiveRewardWindow::OnCreate(engine::SceneObject* object, std::any data) {
     itemBox = nullptr;
     engine::Transform* box = container ? container->Find("List/ItemBox") : nullptr;
     if (box && box->sceneObject()) {
-        itemBox = SceneObjectPool::ChildTemplate(object, "PopLayer/Container/List/ItemBox");
+        itemBox = ChildTemplate::Of(object, "PopLayer/Container/List/ItemBox");
         if (itemBox) SceneObjectPool::CreatePool(itemBox);
         box->sceneObject()->SetActive(false);
     }
