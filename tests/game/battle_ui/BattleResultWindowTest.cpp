@@ -272,3 +272,14 @@ TEST_F(BattleResultWindowTest, ACrazeWithoutAChestRewardGoesStraightHome) {
     EXPECT_EQ(Count("OpenPackCommand"), 0);
     EXPECT_EQ(LoadingStage(), 0);
 }
+
+TEST_F(BattleResultWindowTest, ARecordOfAnotherUidLogsAndPaysTheLiveProfile) {
+    const int64_t gold = vo().gold;
+    LevelFinishData d = Finish();
+    d.battlePropertyVO.uid = "somebody-else";
+    BattleResultWindow* w = OpenResult(d);
+    EXPECT_EQ(w->playerDataVO, &vo());
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no profile record for uid"));
+    ASSERT_TRUE(Press(GoldBtn));
+    EXPECT_EQ(vo().gold, gold + 150);
+}
