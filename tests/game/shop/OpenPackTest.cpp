@@ -106,22 +106,24 @@ TEST_F(OpenPackTest, ABodyOfAnotherKindGrantsAndOpensNothing) {
     EXPECT_EQ(ui()->GetWindow("OpenPack"), nullptr);
 }
 
-TEST_F(OpenPackTest, ARolledPackGrantsItsWeaponsAndHandsTheNewOnesToTheWindow) {
-    // The first seed whose roll of the gold chest's pack holds a weapon.
-    uint64_t seed = 0;
-    std::vector<DropItem> roll;
-    for (uint64_t s = 1; s < 500 && seed == 0; ++s) {
-        engine::Random::Seed(s);
-        roll = DropPack::OpenPack(tables(), 3001);
-        for (const DropItem& d : roll)
-            if (d.vo && d.vo->ItemType == ItemType::WEAPON) seed = s;
-    }
-    ASSERT_NE(seed, 0u);
-    int weaponId = 0;
-    for (const DropItem& d : roll)
-        if (d.vo && d.vo->ItemType == ItemType::WEAPON) weaponId = static_cast<int>(d.item);
-    ASSERT_EQ(character().GetPlayerWeapon(weaponId), nullptr);
+namespace {
 
+// The first seed whose roll of the gold chest's pack holds a weapon, and that weapon.
+std::pair<uint64_t, int> SeedWithAWeapon(DataTableProxy& tables) {
+    for (uint64_t s = 1; s < 500; ++s) {
+        engine::Random::Seed(s);
+        for (const DropItem& d : DropPack::OpenPack(tables, 3001))
+            if (d.vo && d.vo->ItemType == ItemType::WEAPON) return {s, static_cast<int>(d.item)};
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+TEST_F(OpenPackTest, ARolledPackGrantsItsWeaponsAndHandsTheNewOnesToTheWindow) {
+    const auto [seed, weaponId] = SeedWithAWeapon(tables());
+    ASSERT_NE(seed, 0u);
+    ASSERT_EQ(character().GetPlayerWeapon(weaponId), nullptr);
     engine::Random::Seed(seed);
     OpenPackCommandParam p;
     p.packId = 3001;
@@ -135,6 +137,28 @@ TEST_F(OpenPackTest, ARolledPackGrantsItsWeaponsAndHandsTheNewOnesToTheWindow) {
     ASSERT_TRUE(w->param.weapons.has_value());
     ASSERT_EQ(w->param.weapons->size(), 1u);
     EXPECT_EQ(w->param.weapons->front().personWeaponData->id, weaponId);
+}
+
+TEST_F(OpenPackTest, AnOwnedWeaponRaisesItsCountAndShowsNoFirstAcquisition) {
+    const auto [seed, weaponId] = SeedWithAWeapon(tables());
+    ASSERT_NE(seed, 0u);
+    character().AddWeapon(weaponId, 1);
+    engine::Random::Seed(seed);
+    OpenPackCommandParam p;
+    p.packId = 3001;
+    p.chest.id = 7001;
+    engine::Facade::Instance().SendNotification("OpenPackCommand", p);
+    EXPECT_EQ(character().GetPlayerWeapon(weaponId)->count, 2);
+    Frames(5);
+    OpenPackWindow* w = Window();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->param.weapons.has_value());  // the weapon branch, with nothing new
+    EXPECT_TRUE(w->param.weapons->empty());
+    for (size_t i = 0; i < w->param.items.size() + 1; ++i) {
+        Wait(4.5f);
+        Press(Continue);
+    }
+    EXPECT_EQ(ui()->GetWindow("WeaponFirstAcquisition"), nullptr);
 }
 
 TEST_F(OpenPackTest, TheRevealRunsCardByCardOnScaledTimeThenListsEveryItem) {
