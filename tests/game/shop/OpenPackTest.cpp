@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/SceneWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
@@ -22,6 +23,8 @@
 #include "tests/game/battle_ui/ScreenFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace game;
 
@@ -298,4 +301,37 @@ TEST_F(OpenPackTest, AChestWithoutAModelAndAnEmptyPackStillEndInTheList) {
         Frames(3);
     }
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(OpenPackTest, ModelsArrivingAfterTheCloseGoBackToTheirPoolsAndNothingFires) {
+    // Names of the copies, from an opening that runs.
+    OpenPackWindow* w = OpenWith({Item(20, 500)});
+    FramesUntil([w] { return w->chestModel.Get() != nullptr; });
+    const std::string root = w->modelRoot.Get()->name;
+    const std::string chest = w->chestModel.Get()->name;
+    ASSERT_NE(engine::SceneWorld::Get().Find(root), nullptr);
+    ui()->CloseWindow(UIConfig::OpenPack);
+    Frames(3);
+    EXPECT_EQ(engine::SceneWorld::Get().Find(root), nullptr);
+    EXPECT_EQ(engine::SceneWorld::Get().Find(chest), nullptr);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> closeWhen;
+    };
+    const Case cases[] = {
+        {"before the model root arrives", [] { return true; }},
+        {"while the chest is on its way", [this] { return Window()->modelRoot.Get() != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = closed;
+        OpenWith({Item(20, 500)});
+        FramesUntil(c.closeWhen);
+        ui()->CloseWindow(UIConfig::OpenPack);
+        Wait(3);
+        EXPECT_EQ(closed, before + 1);
+        EXPECT_EQ(engine::SceneWorld::Get().Find(root), nullptr);
+        EXPECT_EQ(engine::SceneWorld::Get().Find(chest), nullptr);
+    }
 }
