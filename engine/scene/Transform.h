@@ -87,11 +87,5 @@ private:
 
 }  // namespace engine
 
+// FindComponent is defined after SceneObject, which it needs whole.
 #include "engine/scene/SceneObject.h"
-
-template <typename T>
-T* engine::Transform::FindComponent(const std::string& path) const {
-    Transform* t = Find(path);
-    SceneObject* o = t ? t->sceneObject() : nullptr;
-    return o ? o->template GetComponent<T>() : nullptr;
-}

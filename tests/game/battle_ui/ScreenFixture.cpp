@@ -41,6 +41,7 @@
 #include "game/platform/ChannelData.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/PlatformRegistration.h"
+#include "tests/game/platform/PlatformFixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,11 +55,6 @@ std::string ReadBytes(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string SdkJson() {
-    return R"({"appId":"test","adInfo":{"BANNER_POS_ID":"b1","REWARD_VIDEO_POS_ID":"u0$u1",)"
-           R"("INTERSTITIAL_POS_ID":"i1"}})";
 }
 
 }  // namespace
@@ -151,14 +147,7 @@ void ScreenFixture::SetUp() {
 
 void ScreenFixture::StartPlatform(const engine::AndroidSimConfig& config) {
     engine::AndroidSide::Get().Configure(config);
-    game::ChannelData channel;
-    channel.channelName = "Tarn";
-    channel.bundleId = "com.example.game";
-    channel.bundleName = "game_{0}_{1}";
-    channel.appVersion = "1.2";
-    channel.resVersion = "7";
-    channel.sdkJsonDebugParams = SdkJson();
-    channel.sdkJsonReleaseParams = SdkJson();
+    game::ChannelData channel = platform_test::Channel(platform_test::SdkJson("u0$u1"));
     game::PlatformManager::instance()->StartUp("", &channel);
     Wait(1);  // the package is up and both units are loaded
 }
