@@ -113,3 +113,10 @@ private:
 };
 
 }  // namespace engine
+
+template <typename T>
+T* engine::Transform::FindComponent(const std::string& path) const {
+    Transform* t = Find(path);
+    SceneObject* o = t ? t->sceneObject() : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}

@@ -33,6 +33,9 @@ public:
     void SetAsLastSibling();
     // A descendant by a "/"-separated path of names ("Panel/Button/Text"), or null.
     Transform* Find(const std::string& path) const;
+    // The component T of the descendant at that path; null when either is missing.
+    template <typename T>
+    T* FindComponent(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
 
     // Local pose
@@ -83,3 +86,6 @@ private:
 };
 
 }  // namespace engine
+
+// FindComponent is defined after SceneObject, which it needs whole.
+#include "engine/scene/SceneObject.h"

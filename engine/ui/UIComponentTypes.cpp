@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WorldText.h"
 
 #include <fmt/format.h>
 
@@ -249,6 +250,13 @@ void UIComponentTypes::RegisterAll() {
     ComponentTypes::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& m, const FieldSet& f) {
         f.Read("sortingLayerName", m.sortingLayerName);
         f.Read("sortingOrder", m.sortingOrder);
+    });
+    ComponentTypes::Register<WorldText>("WorldText", [](WorldText& t, const FieldSet& f) {
+        f.Read("text", t.text);
+        f.Read("color", t.color);
+        f.Read("fontSize", t.fontSize);
+        f.Read("sortingLayerName", t.sortingLayerName);
+        f.Read("sortingOrder", t.sortingOrder);
     });
 }
 

@@ -8,6 +8,14 @@
 #include "game/battle_ui/HUDWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
+#include "engine/scene/ComponentTypes.h"
+#include "framework/app/UIWindow.h"
+#include "game/battle_ui/BattleResultMediator.h"
+#include "game/battle_ui/BattleResultWindow.h"
+#include "game/battle_ui/PauseWindow.h"
+#include "game/battle_ui/PopToggleAnime.h"
+#include "game/battle_ui/ReviveMediator.h"
+#include "game/battle_ui/ReviveWindow.h"
 #include "game/data/NotificationTrace.h"
 
 namespace game {
@@ -23,6 +31,30 @@ void RegisterBattleUIClasses() {
     // What the HUD asks of the level director shows in the notification trace.
     NotificationTrace::Mark("SPECIAL_SKILL");
     NotificationTrace::Mark("BATTLE_RESULT_REQUEST");
+    using engine::FieldSet;
+    engine::ComponentTypes::Register<PopToggleAnime>(
+        "PopToggleAnime", [](PopToggleAnime& a, const FieldSet& f) {
+            std::string path;
+            f.Read("knob", path);
+            if (!path.empty()) a.knob.SetPath(path);
+            f.Read("off", a.off);
+            f.Read("on", a.on);
+            f.Read("distancePerSecond", a.distancePerSecond);
+            path.clear();
+            f.Read("label", path);
+            if (!path.empty()) a.label.SetPath(path);
+            f.Read("onColor", a.onColor);
+            f.Read("offColor", a.offColor);
+        });
+    // The revive's outcomes and the end of the pause button are worth a line in the timeline.
+    NotificationTrace::Mark("REVIVE_PLYAER");
+    NotificationTrace::Mark("DESTROY_PLAYER");
+    NotificationTrace::Mark("SET_PURSEBUTTON_ACTIVE");
+    ClassRegistry::Register<UIWindow, PauseWindow>("Game.PauseWindow");
+    ClassRegistry::Register<UIWindow, ReviveWindow>("Game.ReviveWindow");
+    ClassRegistry::Register<engine::Mediator, ReviveMediator>("Game.ReviveMediator");
+    ClassRegistry::Register<UIWindow, BattleResultWindow>("Game.BattleResultWindow");
+    ClassRegistry::Register<engine::Mediator, BattleResultMediator>("Game.BattleResultMediator");
 }
 
 }  // namespace game

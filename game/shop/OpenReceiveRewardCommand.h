@@ -4,11 +4,11 @@
 
 namespace game {
 
-// Shows the received-rewards pop-up. Registered at start-up; the rewards issue builds it.
+// Shows the received-rewards pop-up for a list of ItemData; any other body does nothing.
 class OpenReceiveRewardCommand : public engine::Command {
 public:
     static constexpr const char* NAME = "OpenReceiveRewardCommand";
-    void Execute(const engine::Notification& notification) override { (void)notification; }
+    void Execute(const engine::Notification& notification) override;
 };
 
 }  // namespace game

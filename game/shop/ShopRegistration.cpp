@@ -1,12 +1,15 @@
 #include "game/shop/ShopRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "framework/app/UIWindow.h"
 #include "game/shop/GetFloatingBoxRewardCommand.h"
 #include "game/shop/LoadFloatingBoxCommand.h"
 #include "game/shop/OpenMainGiftWindowCommand.h"
 #include "game/shop/OpenPackCommand.h"
+#include "game/shop/OpenPackWindow.h"
 #include "game/shop/OpenReceiveRewardCommand.h"
 #include "game/shop/RaycastHitComponent.h"
+#include "game/shop/ReceiveRewardWindow.h"
 #include "game/shop/ShopProxy.h"
 
 namespace game {
@@ -18,6 +21,8 @@ void RegisterShopClasses() {
     ClassRegistry::Register<engine::Command, OpenPackCommand>("Game.OpenPackCommand");
     ClassRegistry::Register<engine::Command, OpenReceiveRewardCommand>(
         "Game.OpenReceiveRewardCommand");
+    ClassRegistry::Register<UIWindow, OpenPackWindow>("Game.OpenPackWindow");
+    ClassRegistry::Register<UIWindow, ReceiveRewardWindow>("Game.ReceiveRewardWindow");
     ClassRegistry::Register<engine::Command, OpenMainGiftWindowCommand>(
         "Game.OpenMainGiftWindowCommand");
     ClassRegistry::Register<engine::Command, LoadFloatingBoxCommand>("Game.LoadFloatingBoxCommand");

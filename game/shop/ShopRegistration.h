@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Classes of the shop room made by name: proxies and commands.
+// Classes of the shop room made by name: proxies, commands and windows.
 void RegisterShopClasses();
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/ItemData.h"
+
+#include <vector>
+
+namespace game {
+
+// The received-rewards pop-up's own data: the items to list.
+struct ReceivedRewaedParam {
+    std::vector<ItemData> reward;
+};
+
+}  // namespace game
