@@ -99,7 +99,9 @@ void BM_OneWidgetOf300Changes(benchmark::State& state) {
     float x = 0;
     for (auto _ : state) {
         x = x > 100 ? 0 : x + 1;
+        // It moves and grows, as a health bar or a counter does.
         screen.changing->SetAnchoredPosition({x, 0});
+        screen.changing->SetSizeDelta({100 + x, 20});
         engine::Runtime::Get().Step(Frame);
     }
 }

@@ -35,6 +35,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parentTransform->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    MarkHierarchyChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -69,6 +70,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale = s;
         }
     }
+    MarkHierarchyChanged();
     owner->OnHierarchyChanged(wasActive);
 }
 
@@ -88,6 +90,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

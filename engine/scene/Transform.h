@@ -34,6 +34,10 @@ public:
     // A descendant by a "/"-separated path of names ("Panel/Button/Text"), or null.
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
+    // Counts every change of shape anywhere: a parent, a sibling order, an activation, a
+    // component added or destroyed. Caches of derived values (UI rectangles) compare it.
+    static unsigned long long HierarchyVersion() { return hierarchyVersion; }
+    static void MarkHierarchyChanged() { ++hierarchyVersion; }
 
     // Local pose
     glm::vec3 localPosition{0.0f};
@@ -80,6 +84,7 @@ private:
     SceneObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    static inline unsigned long long hierarchyVersion = 1;
 };
 
 }  // namespace engine
