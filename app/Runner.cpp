@@ -44,8 +44,10 @@ void Runner::SetUpTrace() {
     Trace::SetSink([this](const std::string& category, const std::string& details) {
         ++traceLines;
         std::printf("t=%.2f %s %s\n", engine::Time::time(), category.c_str(), details.c_str());
-        std::fflush(stdout);
     });
+    // A battle writes many lines a frame: they go out once per frame, not once per line.
+    engine::Runtime::Get().AddHook(
+        engine::FramePhase::EndOfFrame, "Trace", [] { std::fflush(stdout); }, 1 << 20);
     engine::Log::AddListener([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error) ++errors;
         // A development build copies the game's warnings and errors into the timeline.
@@ -56,6 +58,7 @@ void Runner::SetUpTrace() {
 }
 
 int Runner::Run() {
+    const auto wallStart = std::chrono::steady_clock::now();
     engine::Log::SetEnabled(options.dev);
     engine::Random::Seed(options.seed);
     if (options.clockTicks)
@@ -98,6 +101,9 @@ int Runner::Run() {
     runtime.Quit();
     const int exitCode = RunExitCode();
     engine::Trace::Event("startup", "end frames={} exit={}", framesRun, exitCode);
+    std::fflush(stdout);
+    wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteSummary(exitCode);
     return exitCode;
 }
@@ -109,6 +115,8 @@ void Runner::WriteSummary(int exitCode) const {
     summary["frames"] = framesRun;
     summary["gameSeconds"] = engine::Time::time();
     summary["realSeconds"] = engine::Time::realtimeSinceStartup();
+    // What the run took on the machine's clock, whatever pace the game's clocks ran at.
+    summary["wallSeconds"] = wallSeconds;
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["errors"] = errors;

@@ -25,6 +25,7 @@ private:
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;
+    double wallSeconds = 0;
 };
 
 }  // namespace app

@@ -11,3 +11,75 @@ TEST(Runner, RunsTheAskedFramesAndReportsItsEnd) {
     EXPECT_EQ(run.Find("startup", "run seed=7"), 0) << run.output;
     EXPECT_GE(run.Find("startup", "end frames=30 exit=0"), 1) << run.output;
 }
+
+// Every bad flag ends the run before it starts, with exit code 2 and one line that says what
+// was wrong; nothing of the game runs.
+TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown trace category",
+         {"--trace", "window,bogus,nope"},
+         "--trace: unknown categories bogus, nope; valid: all, none, default or a comma list of "
+         "startup, window,"},
+        {"empty trace list", {"--trace", ","}, "--trace: no category given"},
+        {"frames not a number",
+         {"--frames", "ten"},
+         "--frames: expects a whole number, 0 or more; got \"ten\""},
+        {"frames out of range",
+         {"--frames", "99999999999999999999"},
+         "--frames: expects a whole number, 0 or more; got \"99999999999999999999\""},
+        {"negative frames", {"--frames", "-3"}, "--frames: expects a whole number, 0 or more"},
+        {"seconds not a number", {"--seconds", "1e999"}, "--seconds: expects a number of seconds"},
+        {"negative seconds", {"--seconds", "-1"}, "--seconds: expects a number of seconds"},
+        {"negative seed",
+         {"--seed", "-1"},
+         "--seed: expects a whole number, 0 or more; got \"-1\""},
+        {"seed with a tail", {"--seed", "12abc"}, "--seed: expects a whole number"},
+        {"a day that does not exist",
+         {"--clock", "2025-02-30 10:00:00"},
+         "--clock: not a date and time that exists"},
+        {"clock not a date", {"--clock", "tomorrow"}, "--clock: not a date and time"},
+        {"safe area past the screen",
+         {"--screen", "800x600", "--safe-area-top", "600"},
+         "--safe-area-top: expects a whole number from 0 to 599; got \"600\" (the screen is 600 "
+         "pixels high)"},
+        {"negative safe area",
+         {"--safe-area-top", "-5"},
+         "--safe-area-top: expects a whole number"},
+        {"screen not WxH", {"--screen", "wide"}, "--screen: expects WIDTHxHEIGHT"},
+        {"summary in a missing folder",
+         {"--summary-json", "/nonexistent-folder/summary.json"},
+         "--summary-json: cannot write /nonexistent-folder/summary.json"},
+        {"unlock without dev", {"--unlock-all-funcs"}, "--unlock-all-funcs needs --dev"},
+        {"platform answers missing", {"--platform-sim", "/nonexistent.json"}, "--platform-sim: "},
+        {"unknown flag", {"--fly"}, "--fly"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run = RunGame(c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(run.Find("startup", "run seed="), -1) << "nothing ran";
+    }
+}
+
+TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
+    GameRun run = RunGame({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
+                             "4 the profile was not saved"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST(Runner, GoodFlagsAtTheirLimitsRun) {
+    GameRun run = RunGame({"--frames", "2", "--seed", "18446744073709551615", "--clock",
+                           "2024-02-29 23:59:59", "--screen", "800x600", "--safe-area-top", "599",
+                           "--trace", "startup,event", "--dev", "--unlock-all-funcs"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Find("startup", "run seed=18446744073709551615 clock=2024-02-29 23:59:59"), 0)
+        << run.output;
+}
