@@ -26,6 +26,7 @@ private:
     int traceLines = 0;
     int errors = 0;
     double wallSeconds = 0;
+    std::vector<std::string> windowsOpened;
 };
 
 }  // namespace app

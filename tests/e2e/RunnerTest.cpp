@@ -1,6 +1,10 @@
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
 
 using e2e::GameRun;
 using e2e::RunGame;
@@ -82,4 +86,46 @@ TEST(Runner, GoodFlagsAtTheirLimitsRun) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.Find("startup", "run seed=18446744073709551615 clock=2024-02-29 23:59:59"), 0)
         << run.output;
+}
+
+// The default timeline is the full one less the bridge calls that carry analytics events: each
+// event is one "event" line. Lines end without blanks.
+TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
+    const std::vector<std::string> common = {"--frames", "90",      "--seed",
+                                             "3",        "--clock", "2025-03-01 10:00:00"};
+    std::vector<std::string> full = common;
+    full.insert(full.end(),
+                {"--trace", "startup,window,scene,level,profile,log,proxy,notify,sdk,event"});
+    const GameRun byDefault = RunGame(common);
+    const GameRun named = RunGame(full);
+    ASSERT_EQ(byDefault.exitCode, 0) << byDefault.output;
+    ASSERT_EQ(named.exitCode, 0) << named.output;
+
+    std::vector<std::string> expected, got;
+    for (const e2e::TraceLine& l : named.trace)
+        if (!(l.category == "sdk" && l.details.rfind("call reportEvent", 0) == 0))
+            expected.push_back(l.category + " " + l.details);
+    for (const e2e::TraceLine& l : byDefault.trace) got.push_back(l.category + " " + l.details);
+    EXPECT_EQ(got, expected);
+
+    const int events = byDefault.Count("event", "af_");
+    EXPECT_GE(events, 1);
+    EXPECT_EQ(byDefault.Count("sdk", "call reportEvent"), 0);
+    EXPECT_EQ(named.Count("sdk", "call reportEvent"), events) << "named, the raw calls show";
+    std::istringstream lines(byDefault.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("t=", 0) == 0) EXPECT_NE(line.back(), ' ') << line;
+}
+
+TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
+    e2e::TempFolder out;
+    const std::string path = (out.path() / "summary.json").string();
+    const GameRun run = RunGame({"--frames", "60", "--trace", "none", "--summary-json", path});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(path);
+    const auto summary = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
+    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup"}))
+        << "counted even with the window trace off";
 }
