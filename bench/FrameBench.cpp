@@ -107,6 +107,18 @@ void BM_OneWidgetOf300Changes(benchmark::State& state) {
 }
 BENCHMARK(BM_OneWidgetOf300Changes);
 
+// The battle spawns and destroys objects every frame while the HUD stays as it is.
+void BM_IdleScreenWhileObjectsComeAndGo(benchmark::State& state) {
+    Screen screen(300);
+    for (auto _ : state) {
+        engine::SceneObject* bullet = engine::SceneObject::Create("Bullet");
+        bullet->AddComponent<Marker>();
+        engine::Runtime::Get().Step(Frame);
+        engine::SceneObject::Destroy(bullet);
+    }
+}
+BENCHMARK(BM_IdleScreenWhileObjectsComeAndGo);
+
 void BM_FrameWith500Components(benchmark::State& state) {
     engine::Runtime::Get().Reset();
     for (int i = 0; i < 250; ++i) {

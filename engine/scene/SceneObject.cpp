@@ -36,7 +36,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool on) {
     if (activeFlag == on) return;
     activeFlag = on;
-    Transform::MarkHierarchyChanged();
+    Transform::MarkHierarchyChanged(transformData);
     RefreshComponents();
 }
 

@@ -112,7 +112,7 @@ private:
     // Components were added, destroyed or removed.
     void ForgetLookups() const {
         lookups.clear();
-        Transform::MarkHierarchyChanged();
+        Transform::MarkHierarchyChanged(const_cast<Transform&>(transformData));
     }
     friend class Transform;
     friend class Component;

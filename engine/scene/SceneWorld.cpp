@@ -116,7 +116,7 @@ SceneObject* SceneWorld::CreateObject(const std::string& name, Transform* parent
         raw->sceneId = parent->sceneObject()->scene();
         raw->transformData.parentTransform = parent;
         parent->children.push_back(&raw->transformData);
-        Transform::MarkHierarchyChanged();
+        Transform::MarkHierarchyChanged(*parent);
     } else {
         raw->sceneId = activeScene;
         if (Scene* s = GetScene(activeScene)) s->roots.push_back(raw);

@@ -133,13 +133,13 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 void Canvas::UpdateTree() {
     Transform& root = *transform();
-    if (seenHierarchy != Transform::HierarchyVersion()) {
+    if (seenHierarchy != root.TreeVersion()) {
         layoutNodes.clear();
         if (sceneObject()->activeInHierarchy())
             LayoutRebuilder::CollectLayoutNodes(root, layoutNodes);
         LayoutRebuilder::RebuildNodes(layoutNodes);
         if (RectTransform* rt = GetComponent<RectTransform>()) rt->SyncTree();
-        seenHierarchy = Transform::HierarchyVersion();
+        seenHierarchy = root.TreeVersion();
         return;
     }
     // Fitters and groups still run each frame: what they read (texts, child sizes) has no

@@ -62,8 +62,8 @@ private:
 
     Handle<Camera> camera;
     float scale = 1;
-    std::vector<Transform*> layoutNodes;   // as of seenHierarchy
-    unsigned long long seenHierarchy = 0;  // Transform::HierarchyVersion at the last full walk
+    std::vector<Transform*> layoutNodes;       // as of seenHierarchy
+    unsigned long long seenHierarchy = ~0ull;  // the tree's version at the last full walk
 };
 
 }  // namespace engine
