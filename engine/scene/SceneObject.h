@@ -106,13 +106,13 @@ private:
     // One address per type, the cheap key of the lookup cache.
     template <typename T>
     static const void* TypeKey() {
-        static const char key = 0;
+        static char key;  // not const: a constant could share its address with another
         return &key;
     }
     // Components were added, destroyed or removed.
-    void ForgetLookups() const {
+    void ForgetLookups() {
         lookups.clear();
-        Transform::MarkHierarchyChanged(const_cast<Transform&>(transformData));
+        Transform::MarkHierarchyChanged(transformData);
     }
     friend class Transform;
     friend class Component;
