@@ -133,12 +133,16 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
         {"window", "windows opened and closed"},
         {"scene", "scenes loaded and unloaded"},
         {"level", "levels entered and ended"},
+        {"battle", "deaths, drops and buffs in a level"},
+        {"combat", "hits, shots and enemy skills (many lines a second)"},
         {"profile", "the player profile loaded, created and saved"},
         {"log", "the game's warnings and errors (with --dev)"},
         {"proxy", "proxies registered"},
         {"notify", "notifications worth a line (the first screen ready, ...)"},
         {"sdk", "calls into the Android side and its answers, ads, crash reports"},
         {"event", "analytics events, one line each"},
+        {"shop", "store orders granted and refused"},
+        {"pilot", "what the autopilot does"},
         {"audio", "sounds and music played"},
     };
     return categories;
@@ -154,11 +158,13 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_option("--data-dir", options.dataDir,
                    "Persistent data folder; an empty one is a new player (default: " +
                        options.dataDir + ", a real profile kept between runs)");
-    cli.add_option("--frames", frames, "Stop after this many frames");
-    cli.add_option("--seconds", seconds, "Game seconds to play (default 120)");
+    cli.add_option("--frames", frames, "Stop after this many frames")->type_name("N");
+    cli.add_option("--seconds", seconds, "Game seconds to play (default 120)")->type_name("S");
     cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
-    cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)");
-    cli.add_option("--clock", clock, "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\"");
+    cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)")
+        ->type_name("N");
+    cli.add_option("--clock", clock, "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\"")
+        ->type_name("DATE");
     cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
     cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
     cli.add_option("--summary-json", options.summaryJson, "Write a JSON summary here");
@@ -169,9 +175,11 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_flag("--debug-window", options.debugWindow, "Open the developer overlay");
     cli.add_option("--platform-sim", options.platformSim,
                    "JSON file: how the simulated Android side answers (purchases, prices, ads)");
-    cli.add_option("--screen", screen, "Screen size in pixels, WIDTHxHEIGHT (default 1920x1080)");
+    cli.add_option("--screen", screen, "Screen size in pixels, WIDTHxHEIGHT (default 1920x1080)")
+        ->type_name("WxH");
     cli.add_option("--safe-area-top", safeAreaTop,
-                   "Pixels at the top of the screen outside the safe area (a notch)");
+                   "Pixels at the top of the screen outside the safe area (a notch)")
+        ->type_name("N");
     cli.footer(CategoryHelp());
     try {
         cli.parse(argc, argv);
