@@ -42,10 +42,24 @@ void Runner::SetUpTrace() {
         while (std::getline(list, c, ','))
             if (!c.empty()) Trace::Enable(c);
     }
-    Trace::SetSink([this](const std::string& category, const std::string& details) {
+    // The default timeline has one line per analytics event: the game's "event" line. The
+    // bridge call that carries it shows when "sdk" is asked for by name (or with all).
+    const bool rawEventCalls = options.trace != "default";
+    Trace::SetSink([this, rawEventCalls](const std::string& category, const std::string& details) {
+        if (!rawEventCalls && category == "sdk" && details.rfind("call reportEvent", 0) == 0)
+            return;
         ++traceLines;
-        std::printf("t=%.2f %s %s\n", engine::Time::time(), category.c_str(), details.c_str());
-        std::fflush(stdout);
+        // Lines end without trailing blanks, whatever the details carry.
+        const size_t end = details.find_last_not_of(" \t\r\n");
+        const std::string trimmed = end == std::string::npos ? "" : details.substr(0, end + 1);
+        std::printf("t=%.2f %s%s%s\n", engine::Time::time(), category.c_str(),
+                    trimmed.empty() ? "" : " ", trimmed.c_str());
+    });
+    // A battle writes many lines a frame: they go out once per frame, not once per line.
+    engine::Runtime::Get().AddHook(
+        engine::FramePhase::EndOfFrame, "Trace", [] { std::fflush(stdout); }, 1 << 20);
+    Trace::Observe("window", [this](const std::string&, const std::string& details) {
+        if (details.rfind("open ", 0) == 0) windowsOpened.push_back(details.substr(5));
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error) ++errors;
@@ -57,6 +71,7 @@ void Runner::SetUpTrace() {
 }
 
 int Runner::Run() {
+    const auto wallStart = std::chrono::steady_clock::now();
     engine::Log::SetEnabled(options.dev);
     engine::Random::Seed(options.seed);
     if (options.clockTicks)
@@ -102,6 +117,9 @@ int Runner::Run() {
     runtime.Quit();
     const int exitCode = RunExitCode();
     engine::Trace::Event("startup", "end frames={} exit={}", framesRun, exitCode);
+    std::fflush(stdout);
+    wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteSummary(exitCode);
     return exitCode;
 }
@@ -113,8 +131,11 @@ void Runner::WriteSummary(int exitCode) const {
     summary["frames"] = framesRun;
     summary["gameSeconds"] = engine::Time::time();
     summary["realSeconds"] = engine::Time::realtimeSinceStartup();
+    // What the run took on the machine's clock, whatever pace the game's clocks ran at.
+    summary["wallSeconds"] = wallSeconds;
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
+    summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows
     summary["errors"] = errors;
     summary["game"] = GameSummary();
     std::ofstream out(options.summaryJson);

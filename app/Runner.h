@@ -27,6 +27,8 @@ private:
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;
+    double wallSeconds = 0;
+    std::vector<std::string> windowsOpened;
 };
 
 }  // namespace app

@@ -52,9 +52,27 @@ std::string JavaVM::ClassOf(JavaObject object) const {
     return it == objects.end() ? std::string() : it->second.className;
 }
 
+std::string JavaVM::CallText(const std::string& method, const JavaArgs& args) const {
+    // Readable in a timeline: objects by class, an empty text as "" rather than a blank.
+    std::string out = "call " + method;
+    for (const JavaValue& v : args) {
+        out += ' ';
+        if (const auto* o = std::get_if<JavaObject>(&v)) {
+            const std::string cls = ClassOf(*o);
+            out += (cls.empty() ? std::string("object") : cls.substr(cls.rfind('.') + 1)) + "@" +
+                   std::to_string(o->id);
+        } else if (const auto* s = std::get_if<std::string>(&v); s && s->empty()) {
+            out += "\"\"";
+        } else {
+            out += JavaValueText(v);
+        }
+    }
+    return out;
+}
+
 JavaValue JavaVM::CallStatic(const std::string& className, const std::string& method,
                              const JavaArgs& args) {
-    Trace::Event("sdk", "call {}{}{}", method, args.empty() ? "" : " ", JavaArgsText(args));
+    if (Trace::IsOn("sdk")) Trace::Write("sdk", CallText(method, args));
     auto cls = classes.find(className);
     if (cls == classes.end()) throw JavaException("java.lang.ClassNotFoundException: " + className);
     auto m = cls->second.methods.find(method);

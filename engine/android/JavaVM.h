@@ -38,6 +38,9 @@ public:
     void Clear();
 
 private:
+    // The trace line of a call: "call <method> <args>".
+    std::string CallText(const std::string& method, const JavaArgs& args) const;
+
     struct ClassDef {
         std::map<std::string, StaticMethod> methods;
         std::map<std::string, JavaValue> staticFields;

@@ -95,6 +95,10 @@ bool DateTime::Parse(const std::string& text, DateTime& out) {
     if (dt.year < 1 || dt.month < 1 || dt.month > 12 || dt.day < 1 || dt.day > 31 || dt.hour > 23 ||
         dt.minute > 59 || dt.second > 59 || dt.hour < 0 || dt.minute < 0 || dt.second < 0)
         return false;
+    // A day the month does not have (2025-02-30) is not a date.
+    const bool leap = (dt.year % 4 == 0 && dt.year % 100 != 0) || dt.year % 400 == 0;
+    const int monthDays[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (dt.day > monthDays[dt.month - 1]) return false;
     out = dt;
     return true;
 }

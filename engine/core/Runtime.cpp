@@ -55,32 +55,48 @@ void Runtime::StepSeconds(float seconds, float realDelta) {
 
 void Runtime::RunPhase(FramePhase p) {
     phase = p;
-    // Copy the ids first: a hook may add or remove hooks.
-    std::vector<int> ids;
-    for (const Hook& h : hooks)
-        if (h.phase == p) ids.push_back(h.id);
-    for (int id : ids) {
-        auto it =
-            std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
-        if (it == hooks.end()) continue;
-        auto fn = it->fn;
-        SafeInvoke(it->owner, "frame hook", fn);
-    }
+    std::vector<Hook>& list = hooks[static_cast<int>(p)];
+    // A hook may add or remove hooks: the list holds still while it is walked.
+    const bool outer = !walking;
+    walking = true;
+    for (Hook& h : list)
+        if (!h.removed) SafeInvoke(h.owner, "frame hook", h.fn);
+    if (!outer) return;
+    walking = false;
+    for (auto& phaseHooks : hooks)
+        std::erase_if(phaseHooks, [](const Hook& h) { return h.removed; });
+    for (Hook& h : added) Insert(std::move(h));
+    added.clear();
+}
+
+void Runtime::Insert(Hook hook) {
+    std::vector<Hook>& list = hooks[static_cast<int>(hook.phase)];
+    auto pos = std::upper_bound(list.begin(), list.end(), hook,
+                                [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    list.insert(pos, std::move(hook));
 }
 
 int Runtime::AddHook(FramePhase p, std::string owner, std::function<void()> fn, int order) {
     int id = nextId++;
     Hook hook{id, p, order, std::move(owner), std::move(fn)};
-    auto pos = std::upper_bound(hooks.begin(), hooks.end(), hook,
-                                [](const Hook& a, const Hook& b) { return a.order < b.order; });
-    hooks.insert(pos, std::move(hook));
+    if (walking)
+        added.push_back(std::move(hook));
+    else
+        Insert(std::move(hook));
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
-    hooks.erase(
-        std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }),
-        hooks.end());
+    std::erase_if(added, [id](const Hook& h) { return h.id == id; });
+    for (auto& list : hooks)
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->id != id) continue;
+            if (walking)
+                it->removed = true;
+            else
+                list.erase(it);
+            return;
+        }
 }
 
 void Runtime::CallAtEndOfFrame(std::function<void()> fn) {

@@ -55,6 +55,7 @@ private:
         int order;
         std::string owner;
         std::function<void()> fn;
+        bool removed = false;  // taken out during a walk; erased once the walk ends
     };
     struct Listener {
         int id;
@@ -64,8 +65,14 @@ private:
     };
 
     void RunPhase(FramePhase p);
+    void Insert(Hook hook);
 
-    std::vector<Hook> hooks;
+    static constexpr int PhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
+    // Per phase, in order. A walk runs the hooks present when it began: one added meanwhile
+    // waits in `added` for the walk's end, one removed is only marked.
+    std::vector<Hook> hooks[PhaseCount];
+    std::vector<Hook> added;
+    bool walking = false;
     std::vector<Listener> listeners;
     std::vector<std::function<void()>> endOfFrame;
     float fixedAccumulator = 0;

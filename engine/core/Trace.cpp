@@ -1,6 +1,8 @@
 #include "engine/core/Trace.h"
 
+#include <map>
 #include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -9,6 +11,7 @@ struct TraceState {
     bool all = false;
     std::set<std::string> on;
     Trace::Sink sink;
+    std::map<std::string, std::vector<Trace::Sink>> observers;
 };
 
 TraceState& S() {
@@ -31,11 +34,18 @@ void Trace::EnableAll(bool on) {
 }
 
 bool Trace::IsOn(const std::string& category) {
-    return S().all || S().on.count(category) > 0;
+    return S().all || S().on.count(category) > 0 || S().observers.count(category) > 0;
 }
 
 void Trace::Write(const std::string& category, const std::string& details) {
-    if (IsOn(category) && S().sink) S().sink(category, details);
+    TraceState& s = S();
+    if (auto it = s.observers.find(category); it != s.observers.end())
+        for (const Sink& o : it->second) o(category, details);
+    if ((s.all || s.on.count(category)) && s.sink) s.sink(category, details);
+}
+
+void Trace::Observe(const std::string& category, Sink observer) {
+    S().observers[category].push_back(std::move(observer));
 }
 
 void Trace::SetSink(Sink sink) {

@@ -13,6 +13,7 @@ class Trace {
 public:
     static void Enable(const std::string& category, bool on = true);
     static void EnableAll(bool on);
+    // Whether events of the category are wanted: shown, or observed.
     static bool IsOn(const std::string& category);
 
     static void Write(const std::string& category, const std::string& details);
@@ -25,6 +26,8 @@ public:
     // Receives (category, details) of every enabled event; the runner prints them.
     using Sink = std::function<void(const std::string&, const std::string&)>;
     static void SetSink(Sink sink);
+    // Sees every event of `category`, shown or not (the runner counts windows this way).
+    static void Observe(const std::string& category, Sink observer);
 };
 
 }  // namespace engine

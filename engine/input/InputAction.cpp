@@ -68,8 +68,25 @@ InputAction::~InputAction() {
     InputSystem::Unregister(this);
 }
 
+void InputAction::ResolveBindings() {
+    resolved.assign(bindings.size(), Resolved{});
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const InputBinding& b = bindings[i];
+        if (b.isComposite) continue;
+        resolved[i].control = InputSystem::ResolveControl(b.path);
+        if (!b.isPartOfComposite) continue;
+        if (b.name == "up") resolved[i].direction = {0, 1};
+        if (b.name == "down") resolved[i].direction = {0, -1};
+        if (b.name == "left") resolved[i].direction = {-1, 0};
+        if (b.name == "right") resolved[i].direction = {1, 0};
+    }
+    values.assign(bindings.size(), glm::vec2(0.0f));
+    sources.assign(bindings.size(), -1);
+}
+
 void InputAction::Enable() {
     if (enabled()) return;
+    ResolveBindings();
     current = InputActionPhase::Waiting;
     value = {0, 0};
     InputSystem::Register(this);
@@ -95,26 +112,24 @@ void InputAction::Fire(Event& event, InputActionPhase phase) {
 }
 
 void InputAction::Evaluate(float now) {
-    // Each binding's value now; composites read their parts.
-    std::vector<glm::vec2> values(bindings.size(), glm::vec2(0.0f));
-    std::vector<std::string> paths(bindings.size());
+    if (resolved.size() != bindings.size()) ResolveBindings();
+    // Each binding's value now; composites read their parts. No allocation: the controls were
+    // resolved when the action was enabled.
     for (size_t i = 0; i < bindings.size(); ++i) {
         const InputBinding& b = bindings[i];
+        values[i] = glm::vec2(0.0f);
+        sources[i] = -1;
         if (b.isPartOfComposite) continue;
         if (!b.isComposite) {
-            values[i] = InputSystem::ReadControl(b.path);
-            paths[i] = b.path;
+            values[i] = *resolved[i].control;
+            sources[i] = static_cast<int>(i);
             continue;
         }
         glm::vec2 v{0.0f};
         for (size_t j = i + 1; j < bindings.size() && bindings[j].isPartOfComposite; ++j) {
-            const InputBinding& part = bindings[j];
-            const float pressed = InputSystem::ReadControl(part.path).x >= 0.5f ? 1.0f : 0.0f;
-            if (pressed > 0 && paths[i].empty()) paths[i] = part.path;
-            if (part.name == "up") v.y += pressed;
-            if (part.name == "down") v.y -= pressed;
-            if (part.name == "left") v.x -= pressed;
-            if (part.name == "right") v.x += pressed;
+            if (resolved[j].control->x < 0.5f) continue;
+            if (sources[i] < 0) sources[i] = static_cast<int>(j);
+            v += resolved[j].direction;
         }
         // Digital keys give a unit vector, so diagonals are not faster.
         values[i] = v != glm::vec2(0.0f) ? glm::normalize(v) : v;
@@ -136,10 +151,10 @@ void InputAction::Evaluate(float now) {
                 driver = static_cast<int>(i);
             }
     }
-    lastValues = values;
+    lastValues.assign(values.begin(), values.end());
     driving = driver;
     const glm::vec2 best = driver >= 0 ? values[driver] : glm::vec2(0.0f);
-    const std::string bestControl = driver >= 0 ? paths[driver] : std::string();
+    const int source = driver >= 0 ? sources[driver] : -1;
     const float bestMagnitude = glm::length(best);
     const bool actuated =
         actionType == InputActionType::Button || hold ? bestMagnitude >= 0.5f : bestMagnitude > 0;
@@ -155,7 +170,11 @@ void InputAction::Evaluate(float now) {
     }
     const glm::vec2 before = value;
     value = best;
-    control = bestControl;
+    if (source >= 0) {
+        if (control != bindings[source].path) control = bindings[source].path;
+    } else {
+        control.clear();
+    }
     if (hold) {
         if (current == InputActionPhase::Waiting) {
             current = InputActionPhase::Started;

@@ -83,7 +83,18 @@ public:
 private:
     friend class InputActionMap;
     void Fire(Event& event, InputActionPhase phase);
+    // Looks every binding's control up once; again only when the bindings were changed.
+    void ResolveBindings();
 
+    // Per binding, found when bound: its control's value slot (null for a composite) and, for
+    // a composite's part, the direction it pushes.
+    struct Resolved {
+        const glm::vec2* control = nullptr;
+        glm::vec2 direction{0.0f};
+    };
+    std::vector<Resolved> resolved;
+    std::vector<glm::vec2> values;  // per binding, this evaluation; reused
+    std::vector<int> sources;       // per binding, the binding whose path reports the value
     std::string actionName;
     InputActionType actionType;
     std::string expected;

@@ -34,9 +34,13 @@ struct Event {
 };
 
 struct InputState {
+    // Node-based, so slots handed out by ResolveControl stay where they are; entries are
+    // zeroed, never erased.
     std::unordered_map<std::string, glm::vec2> controls;
     std::deque<Event> queue;
     std::vector<InputAction*> actions;
+    std::vector<InputAction*> walk;         // the actions being evaluated, reused
+    unsigned long long actionsVersion = 0;  // counts changes of `actions`
     bool hooked = false;
 };
 
@@ -51,7 +55,7 @@ InputState& S() {
         Runtime& rt = Runtime::Get();
         rt.AddHook(FramePhase::Input, "Input", [] { InputSystem::Update(); });
         rt.AddResetListener([] {
-            S().controls.clear();
+            for (auto& [path, value] : S().controls) value = glm::vec2(0.0f);
             S().queue.clear();
         });
     }
@@ -64,13 +68,21 @@ void Queue(std::vector<Change> changes, Event::Pointer pointer = Event::Pointer:
 }
 
 void EvaluateAll() {
+    InputState& s = S();
     const float now = Time::realtimeSinceStartup();
-    // A handler may enable or disable actions: walk a copy and skip the ones that left.
-    const std::vector<InputAction*> copy = S().actions;
+    // A handler may enable or disable actions: walk a copy, and once the list has changed skip
+    // the ones that left. Evaluations nest when a handler queues nothing but reads the state,
+    // so the copy is swapped out while in use.
+    std::vector<InputAction*> copy = std::move(s.walk);
+    copy.assign(s.actions.begin(), s.actions.end());
+    const unsigned long long version = s.actionsVersion;
     for (InputAction* a : copy) {
-        const auto& live = S().actions;
-        if (std::find(live.begin(), live.end(), a) != live.end()) a->Evaluate(now);
+        if (s.actionsVersion != version &&
+            std::find(s.actions.begin(), s.actions.end(), a) == s.actions.end())
+            continue;
+        a->Evaluate(now);
     }
+    s.walk = std::move(copy);
 }
 
 }  // namespace
@@ -129,9 +141,14 @@ glm::vec2 InputSystem::ReadControl(const std::string& path) {
     return it == controls.end() ? glm::vec2(0.0f) : it->second;
 }
 
+const glm::vec2* InputSystem::ResolveControl(const std::string& path) {
+    return &S().controls.try_emplace(NormalizePath(path), 0.0f, 0.0f).first->second;
+}
+
 void InputSystem::Update() {
     InputState& s = S();
-    for (const char* d : kDeltas) s.controls.erase(d);
+    for (const char* d : kDeltas)
+        if (auto it = s.controls.find(d); it != s.controls.end()) it->second = glm::vec2(0.0f);
     EvaluateAll();
     // Events queued by handlers wait for the next frame.
     auto events = std::move(s.queue);
@@ -159,12 +176,16 @@ void InputSystem::Update() {
 
 void InputSystem::Register(InputAction* action) {
     auto& list = S().actions;
-    if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
+    if (std::find(list.begin(), list.end(), action) == list.end()) {
+        list.push_back(action);
+        ++S().actionsVersion;
+    }
 }
 
 void InputSystem::Unregister(InputAction* action) {
     auto& list = S().actions;
     list.erase(std::remove(list.begin(), list.end(), action), list.end());
+    ++S().actionsVersion;
 }
 
 }  // namespace engine

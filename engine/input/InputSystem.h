@@ -24,6 +24,9 @@ public:
     static void QueueControl(const std::string& path, const glm::vec2& value);  // any control
 
     static glm::vec2 ReadControl(const std::string& path);
+    // The control's value slot, valid for the whole run (it rests at zero until the control
+    // moves): bindings resolve their path once and read the slot every frame.
+    static const glm::vec2* ResolveControl(const std::string& path);
     // Device and control names are matched without regard to case.
     static std::string NormalizePath(const std::string& path);
 

@@ -30,9 +30,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The frame hooks of a component that does not override them say so when first called,
+    // and the world stops visiting it for them.
+    virtual void Update() { skippedHooks |= SkipsUpdate; }
+    virtual void LateUpdate() { skippedHooks |= SkipsLateUpdate; }
+    virtual void FixedUpdate() { skippedHooks |= SkipsFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -44,7 +46,10 @@ private:
     friend class SceneObject;
     friend class SceneWorld;
 
+    enum : unsigned char { SkipsUpdate = 1, SkipsLateUpdate = 2, SkipsFixedUpdate = 4 };
+
     SceneObject* owner = nullptr;
+    unsigned char skippedHooks = 0;
     bool enabledFlag = true;
     bool effectiveEnabled = false;
     bool awoken = false;

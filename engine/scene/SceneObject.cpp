@@ -36,6 +36,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool on) {
     if (activeFlag == on) return;
     activeFlag = on;
+    Transform::MarkHierarchyChanged(transformData);
     RefreshComponents();
 }
 
@@ -47,6 +48,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     SceneWorld::Get().RegisterComponent(raw);
     if (activeInHierarchy() && !destroying) {
         raw->awoken = true;

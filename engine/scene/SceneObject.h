@@ -51,11 +51,21 @@ public:
     void DestroyComponent(Component* component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Lookups by type are remembered (misses too) until the component list changes: layout
+    // and event walks ask every node the same few questions each frame.
     template <typename T>
     T* GetComponent() const {
+        const void* key = TypeKey<T>();
+        for (const Lookup& l : lookups)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroyedComponent(c.get())) {
+                found = t;
+                break;
+            }
+        lookups.push_back({key, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
@@ -88,6 +98,22 @@ public:
 
 private:
     friend class SceneWorld;
+
+    struct Lookup {
+        const void* type;
+        void* found;  // the T* itself, so interfaces and bases cast back exactly
+    };
+    // One address per type, the cheap key of the lookup cache.
+    template <typename T>
+    static const void* TypeKey() {
+        static char key;  // not const: a constant could share its address with another
+        return &key;
+    }
+    // Components were added, destroyed or removed.
+    void ForgetLookups() {
+        lookups.clear();
+        Transform::MarkHierarchyChanged(transformData);
+    }
     friend class Transform;
     friend class Component;
 
@@ -105,6 +131,7 @@ private:
 
     Transform transformData;
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
     int instanceId = 0;
     int layerIndex = 0;
     int sceneId = 0;

@@ -30,9 +30,9 @@ void SceneWorld::InstallHooks() {
     hooksInstalled = true;
     Runtime& rt = Runtime::Get();
     rt.AddHook(FramePhase::FixedStep, "SceneWorld",
-               [this] { Walk([](Component& c) { c.FixedUpdate(); }); });
+               [this] { Walk(FixedHooks, [](Component& c) { c.FixedUpdate(); }); });
     rt.AddHook(FramePhase::Update, "SceneWorld", [this] {
-        Walk([](Component& c) {
+        Walk(UpdateHooks, [](Component& c) {
             if (!c.started) {
                 c.started = true;
                 c.Start();
@@ -42,7 +42,7 @@ void SceneWorld::InstallHooks() {
         });
     });
     rt.AddHook(FramePhase::LateUpdate, "SceneWorld",
-               [this] { Walk([](Component& c) { c.LateUpdate(); }); });
+               [this] { Walk(LateHooks, [](Component& c) { c.LateUpdate(); }); });
     rt.AddPauseListener([this](bool paused) { BroadcastPause(paused); });
     rt.AddQuitListener([this] { BroadcastQuit(); });
     rt.AddResetListener([this] { Clear(); });
@@ -56,25 +56,55 @@ SceneWorld::WalkScope::~WalkScope() {
     if (--w.walkDepth == 0) w.FlushPending();
 }
 
-void SceneWorld::Walk(void (*call)(Component&)) {
+namespace {
+
+constexpr unsigned char SkipBit[] = {4, 1, 2};  // per hook list: the component's skip flag
+
+}  // namespace
+
+void SceneWorld::Walk(HookList list, void (*call)(Component&)) {
     WalkScope scope;
+    const unsigned char skip = SkipBit[list];
+    std::vector<HandleId>& ids = hookLists[list];
     // Components added during the walk wait for the next one.
-    const size_t count = walkList.size();
+    const size_t count = ids.size();
     for (size_t i = 0; i < count; ++i) {
-        auto* c = static_cast<Component*>(Trackable::Resolve(walkList[i]));
-        if (!c || c->destroyed || !c->effectiveEnabled) continue;
-        SafeInvoke(c->name(), "update", [&] { call(*c); });
+        auto* c = static_cast<Component*>(Trackable::Resolve(ids[i]));
+        if (!c || c->destroyed || !c->effectiveEnabled || (c->skippedHooks & skip)) continue;
+        // No SafeInvoke here: the owner's name is only needed when something throws.
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            Log::Error("{} update: {}", c->name(), e.what());
+        } catch (...) {
+            Log::Error("{} update: unknown exception", c->name());
+        }
+        if (c->skippedHooks & skip) hookListStale[list] = true;
     }
-    // Drop the slots of components that are gone.
-    if (walkList.size() > 64) {
-        walkList.erase(std::remove_if(walkList.begin(), walkList.end(),
-                                      [](HandleId id) { return !Trackable::Resolve(id); }),
-                       walkList.end());
+    // Only the outermost walk may move slots: an inner one would shift the outer's indices.
+    if (walkDepth == 1) {
+        if (hookListStale[list]) Compact(list);
+        if (walkListStale) CompactWalkList();
     }
+}
+
+void SceneWorld::Compact(HookList list) {
+    const unsigned char skip = SkipBit[list];
+    std::erase_if(hookLists[list], [skip](HandleId id) {
+        auto* c = static_cast<Component*>(Trackable::Resolve(id));
+        return !c || (c->skippedHooks & skip);
+    });
+    hookListStale[list] = false;
 }
 
 void SceneWorld::RegisterComponent(Component* c) {
     walkList.push_back(c->SelfId());
+    for (auto& ids : hookLists) ids.push_back(c->SelfId());
+}
+
+void SceneWorld::MarkComponentGone() {
+    walkListStale = true;
+    hookListStale.fill(true);
 }
 
 SceneObject* SceneWorld::CreateObject(const std::string& name, Transform* parent) {
@@ -86,6 +116,7 @@ SceneObject* SceneWorld::CreateObject(const std::string& name, Transform* parent
         raw->sceneId = parent->sceneObject()->scene();
         raw->transformData.parentTransform = parent;
         parent->children.push_back(&raw->transformData);
+        Transform::MarkHierarchyChanged(*parent);
     } else {
         raw->sceneId = activeScene;
         if (Scene* s = GetScene(activeScene)) s->roots.push_back(raw);
@@ -133,6 +164,8 @@ void SceneWorld::DestroyComponentNow(Component* c) {
         SafeInvoke(owner->name, "OnDisable", [c] { c->OnDisable(); });
     }
     c->destroyed = true;
+    owner->ForgetLookups();
+    MarkComponentGone();
     if (c->awoken) SafeInvoke(owner->name, "OnDestroy", [c] { c->OnDestroy(); });
     auto& list = owner->components;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -158,6 +191,8 @@ void SceneWorld::DestroyNow(SceneObject* object) {
                     SafeInvoke(o->name, "OnDisable", [c] { c->OnDisable(); });
                 }
                 c->destroyed = true;
+                o->ForgetLookups();
+                MarkComponentGone();
                 if (c->awoken) SafeInvoke(o->name, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
@@ -289,6 +324,7 @@ int SceneWorld::RootIndex(const SceneObject* object) const {
 }
 
 void SceneWorld::BroadcastPause(bool paused) {
+    if (walkDepth == 0) CompactWalkList();
     WalkScope scope;
     for (HandleId id : std::vector<HandleId>(walkList))
         if (auto* c = static_cast<Component*>(Trackable::Resolve(id));
@@ -304,6 +340,11 @@ void SceneWorld::BroadcastQuit() {
             SafeInvoke(c->name(), "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
 }
 
+void SceneWorld::CompactWalkList() {
+    std::erase_if(walkList, [](HandleId id) { return !Trackable::Resolve(id); });
+    walkListStale = false;
+}
+
 void SceneWorld::Clear() {
     pendingObjects.clear();
     pendingComponents.clear();
@@ -313,6 +354,9 @@ void SceneWorld::Clear() {
     }
     objects.clear();
     walkList.clear();
+    for (auto& ids : hookLists) ids.clear();
+    hookListStale.fill(false);
+    walkListStale = false;
     scenes.erase(std::remove_if(scenes.begin(), scenes.end(),
                                 [](const auto& p) { return p->id != KeepScene; }),
                  scenes.end());

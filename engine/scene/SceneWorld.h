@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,7 +78,12 @@ private:
 
     SceneWorld();
     void InstallHooks();
-    void Walk(void (*call)(Component&));
+    enum HookList { FixedHooks, UpdateHooks, LateHooks, HookListCount };
+    void Walk(HookList list, void (*call)(Component&));
+    // Drops the slots of destroyed components, and of those that skip the list's hook.
+    void Compact(HookList list);
+    void CompactWalkList();
+    void MarkComponentGone();
     void RegisterComponent(Component* c);
     void DestroyNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
@@ -90,7 +96,12 @@ private:
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;
+    // Every component (pause and quit go to all), and per frame hook the ones that may take it.
     std::vector<HandleId> walkList;
+    std::array<std::vector<HandleId>, HookListCount> hookLists;
+    // A component was destroyed or turned out to skip a hook since the list was last compacted.
+    std::array<bool, HookListCount> hookListStale{};
+    bool walkListStale = false;
     std::vector<Handle<SceneObject>> pendingObjects;
     std::vector<Handle<Component>> pendingComponents;
     int activeScene = 0;

@@ -32,9 +32,11 @@ Transform* Transform::root() {
 
 void Transform::DetachFromParent() {
     if (!parentTransform) return;
+    MarkHierarchyChanged(*this);  // the tree it leaves
     auto& siblings = parentTransform->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    MarkHierarchyChanged(*this);  // the tree it now roots
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -69,6 +71,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale = s;
         }
     }
+    MarkHierarchyChanged(*this);
     owner->OnHierarchyChanged(wasActive);
 }
 
@@ -88,6 +91,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    MarkHierarchyChanged(*this);
 }
 
 void Transform::SetAsLastSibling() {

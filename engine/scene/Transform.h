@@ -37,6 +37,14 @@ public:
     template <typename T>
     T* FindComponent(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
+    // Counts every change of shape anywhere: a parent, a sibling order, an activation, a
+    // component added or destroyed. Caches of derived values (UI rectangles) compare it.
+    static unsigned long long HierarchyVersion() { return hierarchyVersion; }
+    // The version of the last such change inside this object's whole tree (its root's), so a
+    // canvas need not walk again because a bullet was spawned elsewhere.
+    unsigned long long TreeVersion() { return root()->treeVersion; }
+    // A change at `at`: counted, and stamped on the root of its tree.
+    static void MarkHierarchyChanged(Transform& at) { at.root()->treeVersion = ++hierarchyVersion; }
 
     // Local pose
     glm::vec3 localPosition{0.0f};
@@ -83,6 +91,8 @@ private:
     SceneObject* owner;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    static inline unsigned long long hierarchyVersion = 1;
+    unsigned long long treeVersion = 0;  // on a root: the last change in its tree
 };
 
 }  // namespace engine

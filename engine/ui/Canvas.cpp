@@ -131,13 +131,27 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     return out;
 }
 
+void Canvas::UpdateTree() {
+    Transform& root = *transform();
+    if (seenHierarchy != root.TreeVersion()) {
+        layoutNodes.clear();
+        if (sceneObject()->activeInHierarchy())
+            LayoutRebuilder::CollectLayoutNodes(root, layoutNodes);
+        LayoutRebuilder::RebuildNodes(layoutNodes);
+        if (RectTransform* rt = GetComponent<RectTransform>()) rt->SyncTree();
+        seenHierarchy = root.TreeVersion();
+        return;
+    }
+    // Fitters and groups still run each frame: what they read (texts, child sizes) has no
+    // change signal of its own, and they touch a rectangle only when a value differs.
+    LayoutRebuilder::RebuildNodes(layoutNodes);
+}
+
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvases()) {
         Handle<Canvas> keep(c);
         c->UpdateRoot();
-        if (!keep) continue;
-        LayoutRebuilder::Rebuild(*c->transform());
-        if (RectTransform* rt = c->GetComponent<RectTransform>()) rt->SyncTree();
+        if (keep) c->UpdateTree();
     }
 }
 

@@ -56,8 +56,14 @@ public:
 
 private:
     static void InstallHook();
+    // Lays out and places this root canvas's tree; the walks over every node run only after
+    // the hierarchy changed, since a rectangle's own setters place its subtree at once.
+    void UpdateTree();
+
     Handle<Camera> camera;
     float scale = 1;
+    std::vector<Transform*> layoutNodes;       // as of seenHierarchy
+    unsigned long long seenHierarchy = ~0ull;  // the tree's version at the last full walk
 };
 
 }  // namespace engine

@@ -13,10 +13,19 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (cachedShape == shapeVersion && cachedHierarchy == Transform::HierarchyVersion())
+        return cachedRect;
     glm::vec2 parentSize(0.0f);
     if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
     const glm::vec2 s = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return Rect(-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y);
+    const Rect r(-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y);
+    // Unattached fields have no parent chain to rely on: never cache them.
+    if (sceneObject()) {
+        cachedRect = r;
+        cachedShape = shapeVersion;
+        cachedHierarchy = Transform::HierarchyVersion();
+    }
+    return r;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
@@ -93,12 +102,14 @@ void RectTransform::SetAnchoredPosition3D(const glm::vec3& v) {
 void RectTransform::SetAnchorMin(const glm::vec2& v) {
     Sync();
     anchorMin_ = v;
+    MarkShapeChanged();
     SyncTree();
 }
 
 void RectTransform::SetAnchorMax(const glm::vec2& v) {
     Sync();
     anchorMax_ = v;
+    MarkShapeChanged();
     SyncTree();
 }
 
@@ -106,18 +117,21 @@ void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
     Sync();
     anchorMin_ = min;
     anchorMax_ = max;
+    MarkShapeChanged();
     SyncTree();
 }
 
 void RectTransform::SetPivot(const glm::vec2& v) {
     Sync();
     pivot_ = v;
+    MarkShapeChanged();
     SyncTree();
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& v) {
     Sync();
     sizeDelta_ = v;
+    MarkShapeChanged();
     SyncTree();
 }
 
@@ -125,6 +139,7 @@ void RectTransform::SetOffsetMin(const glm::vec2& v) {
     const glm::vec2 offset = v - offsetMin();
     Sync();
     sizeDelta_ -= offset;
+    MarkShapeChanged();
     anchored += offset * (glm::vec2(1.0f) - pivot_);
     Sync();
     SyncTree();
@@ -134,6 +149,7 @@ void RectTransform::SetOffsetMax(const glm::vec2& v) {
     const glm::vec2 offset = v - offsetMax();
     Sync();
     sizeDelta_ += offset;
+    MarkShapeChanged();
     anchored += offset * pivot_;
     Sync();
     SyncTree();

@@ -60,6 +60,15 @@ public:
 private:
     glm::vec2 AnchorReference() const;
     static void SyncSubtree(Transform& t);
+    // A size, anchor or pivot changed somewhere: every cached rectangle may be stale.
+    static void MarkShapeChanged() { ++shapeVersion; }
+
+    // The rectangle depends on the whole parent chain; it is kept until any rectangle or the
+    // hierarchy changes, so an unchanged screen costs no walks to the root.
+    static inline unsigned long long shapeVersion = 1;
+    mutable Rect cachedRect;
+    mutable unsigned long long cachedShape = 0;
+    mutable unsigned long long cachedHierarchy = 0;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -27,18 +27,21 @@ int AesEncrypt::Run(bool encrypt, const uint8_t* input, int length, uint8_t* out
         return -1;
     }
     if (length == 0) return 0;
-    const EVP_CIPHER* cipher = keyArray.size() == 16   ? EVP_aes_128_ecb()
-                               : keyArray.size() == 24 ? EVP_aes_192_ecb()
-                                                       : EVP_aes_256_ecb();
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        EVP_CIPHER_CTX_free);
+    // Fetched once and one context reused: an implicit fetch and a fresh context on every call
+    // were a tenth of the start-up. A thread of its own gets a context of its own.
+    static EVP_CIPHER* const ciphers[3] = {EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr),
+                                           EVP_CIPHER_fetch(nullptr, "AES-192-ECB", nullptr),
+                                           EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr)};
+    thread_local const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
+        EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const EVP_CIPHER* cipher = ciphers[(keyArray.size() - 16) / 8];
+    EVP_CIPHER_CTX* ctx = context.get();
     int written = 0, tail = 0;
-    if (!ctx ||
-        EVP_CipherInit_ex(ctx.get(), cipher, nullptr, keyArray.data(), nullptr, encrypt ? 1 : 0) !=
-            1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
-        EVP_CipherUpdate(ctx.get(), out, &written, input, length) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), out + written, &tail) != 1) {
+    if (!ctx || !cipher ||
+        EVP_CipherInit_ex(ctx, cipher, nullptr, keyArray.data(), nullptr, encrypt ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx, 0) != 1 ||
+        EVP_CipherUpdate(ctx, out, &written, input, length) != 1 ||
+        EVP_CipherFinal_ex(ctx, out + written, &tail) != 1) {
         ERR_clear_error();
         engine::Log::Error("AesEncrypt: the cipher failed");
         return -1;

@@ -115,22 +115,40 @@ void ResourceManager::RegistCallback(const std::string& key, AssetsCallback call
 }
 
 AssetCache* ResourceManager::Find(const std::string& key) {
-    for (auto& e : m_CachedAssets)
-        if (e->key == key) return e.get();
-    return nullptr;
+    auto it = cacheByKey.find(key);
+    return it == cacheByKey.end() ? nullptr : it->second;
 }
 
 const AssetCache* ResourceManager::FindCache(const std::string& key) const {
-    for (const auto& e : m_CachedAssets)
-        if (e->key == key) return e.get();
-    return nullptr;
+    auto it = cacheByKey.find(key);
+    return it == cacheByKey.end() ? nullptr : it->second;
 }
 
 const AssetCache* ResourceManager::FindCacheByAsset(const engine::Asset* asset) const {
     if (!asset) return nullptr;
-    for (const auto& e : m_CachedAssets)
-        if (!e->IsAll() && e->asset.Get() == asset) return e.get();
-    return nullptr;
+    auto it = cacheByAsset.find(asset->SelfId());
+    return it == cacheByAsset.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<AssetCache> ResourceManager::TakeOut(AssetCache* entry) {
+    auto it = std::find_if(m_CachedAssets.begin(), m_CachedAssets.end(),
+                           [entry](const auto& p) { return p.get() == entry; });
+    if (it == m_CachedAssets.end()) return nullptr;
+    std::unique_ptr<AssetCache> gone = std::move(*it);
+    m_CachedAssets.erase(it);
+    cacheByKey.erase(entry->key);
+    std::erase(delayedRemovals, entry);
+    if (const engine::HandleId id = entry->asset.Id();
+        id && cacheByAsset.count(id) && cacheByAsset[id] == entry) {
+        cacheByAsset.erase(id);
+        // Another entry holding the same asset (under another type) answers for it now.
+        for (const auto& e : m_CachedAssets)
+            if (!e->IsAll() && e->asset.Id() == id) {
+                cacheByAsset[id] = e.get();
+                break;
+            }
+    }
+    return gone;
 }
 
 AssetCache* ResourceManager::FindOrCreate(const std::string& key, const std::string& bundle,
@@ -148,6 +166,7 @@ AssetCache* ResourceManager::FindOrCreate(const std::string& key, const std::str
     e->type = type;
     e->hold = param.hold;
     e->refCount = param.preload ? 0 : 1;
+    cacheByKey[key] = e.get();
     m_CachedAssets.push_back(std::move(e));
     return m_CachedAssets.back().get();
 }
@@ -255,10 +274,7 @@ void ResourceManager::UpdateLoadAssets() {
         if (!done->Error().empty()) {
             // Gone whatever its count, so that a later request starts afresh.
             entry->assetbundleVariant = done->assetBundleVariant;
-            auto it = std::find_if(m_CachedAssets.begin(), m_CachedAssets.end(),
-                                   [entry](const auto& p) { return p.get() == entry; });
-            std::unique_ptr<AssetCache> gone = std::move(*it);
-            m_CachedAssets.erase(it);
+            std::unique_ptr<AssetCache> gone = TakeOut(entry);
             ReleaseEntry(*gone);
             engine::Log::Error("{}", done->Error());
             continue;
@@ -276,6 +292,7 @@ void ResourceManager::UpdateLoadAssets() {
             entry->hasAssets = true;
         } else {
             entry->asset = engine::Handle<engine::Asset>(done->GetAsset());
+            if (const engine::HandleId id = entry->asset.Id()) cacheByAsset.try_emplace(id, entry);
             if (entry->refCount == 0 && entry->hold == MemeryHold::Once) StartDelayedRemoval(entry);
         }
     }
@@ -321,14 +338,18 @@ void ResourceManager::DeliverCallbacks(const std::string& key) {
 
 void ResourceManager::StartDelayedRemoval(AssetCache* entry) {
     // A later release moves the deadline: the entry goes 60 s after its last reference.
+    if (entry->releaseAt < 0) delayedRemovals.push_back(entry);
     entry->releaseAt = engine::Time::time() + static_cast<float>(ReleaseAssetCacheDelay);
 }
 
 void ResourceManager::RunDelayedRemovals() {
+    if (delayedRemovals.empty()) return;
     const float now = engine::Time::time();
     std::vector<AssetCache*> due;
-    for (auto& e : m_CachedAssets)
-        if (e->releaseAt >= 0 && now >= e->releaseAt) due.push_back(e.get());
+    for (AssetCache* e : delayedRemovals)
+        if (now >= e->releaseAt) due.push_back(e);
+    if (due.empty()) return;
+    std::erase_if(delayedRemovals, [now](const AssetCache* e) { return now >= e->releaseAt; });
     for (AssetCache* e : due) {
         e->releaseAt = -1;
         // A hold raised during the wait takes the entry out of the delay's reach.
@@ -338,12 +359,7 @@ void ResourceManager::RunDelayedRemovals() {
 
 void ResourceManager::UnloadAsset(const engine::Asset* asset, bool immediately) {
     if (!asset) return;
-    AssetCache* entry = nullptr;
-    for (auto& e : m_CachedAssets)
-        if (!e->IsAll() && e->asset.Get() == asset) {
-            entry = e.get();
-            break;
-        }
+    AssetCache* entry = const_cast<AssetCache*>(FindCacheByAsset(asset));
     if (!entry) return;
     if (--entry->refCount != 0 || entry->hold != MemeryHold::Once) return;
     if (immediately || !isActiveAndEnabled())
@@ -359,11 +375,9 @@ void ResourceManager::UnloadAllAssets(const std::string& assetBundle, const std:
 }
 
 bool ResourceManager::RemoveEntry(AssetCache* entry) {
-    auto it = std::find_if(m_CachedAssets.begin(), m_CachedAssets.end(),
-                           [entry](const auto& p) { return p.get() == entry; });
-    if (it == m_CachedAssets.end() || entry->refCount != 0) return false;
-    std::unique_ptr<AssetCache> gone = std::move(*it);
-    m_CachedAssets.erase(it);
+    if (entry->refCount != 0) return false;
+    std::unique_ptr<AssetCache> gone = TakeOut(entry);
+    if (!gone) return false;
     ReleaseEntry(*gone);
     return true;
 }
@@ -421,6 +435,7 @@ void ResourceManager::OnAtlasRequested(const std::string& tag,
 
 void ResourceManager::OnDelete() {
     for (auto& e : m_CachedAssets) e->releaseAt = -1;
+    delayedRemovals.clear();
     for (int id : atlasListeners) engine::SpriteAtlasManager::RemoveListener(id);
     atlasListeners.clear();
     for (auto& op : m_LoadAssetOperations)

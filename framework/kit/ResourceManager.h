@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace game {
@@ -155,6 +156,8 @@ private:
     void StartDelayedRemoval(AssetCache* entry);
     void RunDelayedRemovals();
     bool RemoveEntry(AssetCache* entry);
+    // Takes the entry out of the cache and its indexes; the caller releases it.
+    std::unique_ptr<AssetCache> TakeOut(AssetCache* entry);
     void ReleaseEntry(AssetCache& entry);
     void Sweep(MemeryHold hold);
     void OnAtlasRequested(const std::string& tag, std::function<void(engine::SpriteAtlas*)> action);
@@ -165,6 +168,10 @@ private:
     std::vector<std::string> m_CallbackExecute;  // keys whose callbacks are due, in order
     std::vector<ParseAssetPathDelegate> parseAssetPathFunction;
     std::vector<std::unique_ptr<AssetCache>> m_CachedAssets;  // in creation order
+    // Indexes of m_CachedAssets, so lookups cost the same with ten assets or a thousand.
+    std::unordered_map<std::string, AssetCache*> cacheByKey;
+    std::unordered_map<engine::HandleId, AssetCache*> cacheByAsset;  // first holder of an asset
+    std::vector<AssetCache*> delayedRemovals;                        // entries with a releaseAt
     std::vector<int> atlasListeners;
     std::string platformKey;
 };

@@ -116,10 +116,13 @@ SceneObjectPool::SceneObject* SceneObjectPool::Spawn(Template* templateObject, T
         idle.erase(idle.begin());
         SceneObject* copy = front.Get();
         if (!copy) continue;  // died while idle
+        pool->pooledTimeStamps.erase(copy->SelfId());
+        // A new life, a new handle: what kept a handle to the previous one (a delayed recycle,
+        // a callback) finds it gone instead of acting on the new owner's object.
+        copy->RenewHandle();
         Place(copy, parent, position, rotation);
         copy->SetActive(true);
         pool->spawnedObjects[copy->SelfId()] = engine::Handle<Template>(templateObject);
-        pool->pooledTimeStamps.erase(copy->SelfId());
         return copy;
     }
     SceneObject* copy = pool->MakeCopy(templateObject, parent, true);

@@ -30,6 +30,11 @@ TEST(DateTime, TicksRoundTripAndKnownDates) {
     ASSERT_TRUE(DateTime::Parse("2024-02-29 23:59:01", parsed));
     EXPECT_EQ(parsed.ToString(), "2024-02-29 23:59:01");
     EXPECT_FALSE(DateTime::Parse("yesterday", parsed));
+    EXPECT_FALSE(DateTime::Parse("2025-02-30 10:00:00", parsed)) << "no such day";
+    EXPECT_FALSE(DateTime::Parse("2025-02-29", parsed)) << "not a leap year";
+    EXPECT_FALSE(DateTime::Parse("2024-04-31", parsed));
+    EXPECT_TRUE(DateTime::Parse("2000-02-29", parsed)) << "every 400 years a leap year";
+    EXPECT_FALSE(DateTime::Parse("1900-02-29", parsed));
 }
 
 TEST(Clock, SimulatedClockMovesOnlyWithFrames) {

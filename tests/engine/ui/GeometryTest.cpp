@@ -97,3 +97,35 @@ TEST_F(UITest, LayoutGroupsPlaceChildrenAndFitTheContent) {
     EXPECT_NEAR(grid->rect().height, 280 * 2 + 10, 1e-3f);  // two per row in 700
     ExpectNear(cells[1]->anchoredPosition(), {332 + 161, -140});
 }
+
+// Rectangles are cached and canvases walk only after their tree changed: whatever changes,
+// what the next frame shows must be as if everything had been laid out afresh.
+TEST_F(UITest, CachedRectanglesAndSkippedWalksNeverShowStaleGeometry) {
+    engine::Canvas* canvas = MakeCanvas("Canvas");
+    engine::RectTransform* a = MakeNode("A", *canvas->transform(), {-300, 0}, {200, 100});
+    engine::RectTransform* b = MakeNode("B", *canvas->transform(), {300, 0}, {50, 40});
+    engine::RectTransform* half = MakeNode("Half", *a->transform(), {0, 0}, {0, 0});
+    half->SetAnchors({0, 0}, {0.5f, 1});  // the left half of its parent
+    engine::Runtime::Get().StepFrames(2);
+    EXPECT_EQ(half->rect().size(), glm::vec2(100, 100));
+
+    a->SetSizeDelta({400, 100});
+    EXPECT_EQ(half->rect().size(), glm::vec2(200, 100)) << "a parent's new size, at once";
+    EXPECT_FLOAT_EQ(half->transform()->localPosition.x, -100) << "and its place, at once";
+
+    half->transform()->SetParent(b->transform(), false);
+    EXPECT_EQ(half->rect().size(), glm::vec2(25, 40)) << "a new parent's size, at once";
+    engine::Runtime::Get().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(half->transform()->localPosition.x, -12.5f)
+        << "placed against the new parent by the canvas at the end of the frame";
+
+    // Changes in another tree leave this canvas unwalked; its own changes still show.
+    engine::SceneObject* bullet = engine::SceneObject::Create("Bullet");
+    engine::Runtime::Get().Step(1.0f / 60);
+    engine::SceneObject::Destroy(bullet);
+    engine::RectTransform* left = MakeNode("Left", *canvas->transform(), {0, 0}, {0, 0});
+    left->SetAnchors({0, 0}, {0.5f, 1});
+    half->transform()->SetParent(left->transform(), false);
+    engine::Runtime::Get().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(half->transform()->localPosition.x, -240) << "the left quarter of 1920";
+}

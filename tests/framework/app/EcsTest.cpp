@@ -1,3 +1,4 @@
+#include "engine/assets/Template.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -8,6 +9,7 @@
 #include "framework/app/Entity.h"
 #include "framework/app/EntityExtensions.h"
 #include "framework/app/EntityManager.h"
+#include "framework/kit/SceneObjectPool.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,25 @@ TEST_F(EcsTest, DestroyWithDelayUnlistsAtOnceAndRecyclesTheObjectLater) {
     EXPECT_TRUE(object.IsAlive());
     engine::Runtime::Get().StepSeconds(0.2f, 0.1f);
     EXPECT_FALSE(object.IsAlive()) << "recycled 2 s of game time later";
+}
+
+TEST_F(EcsTest, ADelayedRecycleNeverHitsTheObjectsNextLifeFromThePool) {
+    auto zombie = engine::Template::FromJson("Zombie", engine::Json{{"name", "Zombie"}});
+    SceneObjectPool::CreatePool(zombie.get());
+    engine::SceneObject* o = SceneObjectPool::Spawn(zombie.get());
+    Entity* first = Entity::Create(o);
+    first->Destroy(2.0f);
+    SceneObjectPool::RecycleAll(zombie.get());
+    ASSERT_EQ(SceneObjectPool::CountPooled(zombie.get()), 1);
+
+    engine::SceneObject* again = SceneObjectPool::Spawn(zombie.get());
+    ASSERT_EQ(again, o) << "the same copy, back from the pool";
+    Entity* second = Entity::Create(again);
+    engine::Runtime::Get().StepSeconds(2.2f, 0.1f);
+    EXPECT_TRUE(again->activeSelf()) << "the old timer left the new entity's object alone";
+    EXPECT_TRUE(SceneObjectPool::IsSpawned(again));
+    EXPECT_EQ(second->sceneObject(), again);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "has been recycled"));
 }
 
 TEST_F(EcsTest, IdsPoseAndPooledReuse) {

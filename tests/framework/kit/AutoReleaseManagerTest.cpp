@@ -77,6 +77,9 @@ TEST_F(AutoReleaseTest, AReusedCopyKeepsOneReference) {
     game::SceneObjectPool::Recycle(copy);
     SceneObject* again = SpawnAsync(kSpark);
     EXPECT_EQ(again, copy);  // the pool handed the same object out
+    // The copy's new life has a new handle, so the reference of its last life goes with the
+    // next check of dead owners, like any owner that is gone.
+    Seconds(1.5f);
     EXPECT_EQ(rm->FindCache(kSparkKey)->refCount, 1);
     EXPECT_EQ(arm->OwnerCount(), 1);
 }
