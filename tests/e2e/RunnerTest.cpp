@@ -126,6 +126,7 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     const auto summary = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(summary.is_discarded());
     EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
-    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup"}))
+    // A new player's first second: the start-up window, then the first stage's HUD.
+    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD"}))
         << "counted even with the window trace off";
 }

@@ -3,6 +3,7 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/android/PublisherSdk.h"
 #include "engine/anim/AnimRegistration.h"
+#include "engine/assets/LayerSettings.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioRegistration.h"
@@ -72,6 +73,9 @@ void ScreenFixture::SetUp() {
     std::filesystem::create_directories(data);
     engine::AppPaths::Configure(GAME_TEST_APP_DIR, data.string());
     game::PersistentDataProxy::SetPersistentDataPath(data.string());
+    // The packaged app's layers, as the launcher reads them before the first scene.
+    std::string layerError;
+    ASSERT_TRUE(engine::LayerSettings::Load(layerError)) << layerError;
 
     engine::RegisterAudioTypes();
     engine::CameraComponentTypes::RegisterAll();
