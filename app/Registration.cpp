@@ -6,6 +6,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
+#include "engine/mvc/Facade.h"
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
@@ -14,8 +15,9 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/home/HomeRegistration.h"
+#include "game/data/PersistentDataProxy.h"
 #include "game/data/StartupRegistration.h"
+#include "game/home/HomeRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
@@ -52,13 +54,31 @@ bool RunShouldStop() {
     return GameLauncher::Get().ShouldStop();
 }
 
+namespace {
+
+const game::PersistentDataProxy* SaveStore() {
+    return engine::Facade::Instance().RetrieveProxy<game::PersistentDataProxy>(
+        game::PersistentDataProxy::NAME);
+}
+
+}  // namespace
+
 int RunExitCode() {
-    return GameLauncher::Get().ExitCode();
+    if (const int code = GameLauncher::Get().ExitCode()) return code;
+    const game::PersistentDataProxy* store = SaveStore();
+    return store && store->lastWriteFailed() ? GameLauncher::SaveFailed : 0;
 }
 
 engine::Json GameSummary() {
     engine::Json summary = engine::Json::object();
     summary["startup"] = GameLauncher::Get().Summary();
+    engine::Json saves = {{"written", 0}, {"failed", 0}};
+    if (const game::PersistentDataProxy* store = SaveStore()) {
+        saves["written"] = store->writesDone();
+        saves["failed"] = store->writesFailed();
+        if (!store->isAvailable()) saves["unavailable"] = store->whyUnavailable();
+    }
+    summary["saves"] = std::move(saves);
     return summary;
 }
 

@@ -47,7 +47,8 @@ void Runner::SetUpTrace() {
         std::fflush(stdout);
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
-        if (e.level == engine::LogLevel::Error) ++errors;
+        if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
+            firstErrors.push_back(e.text.size() > 300 ? e.text.substr(0, 300) + "..." : e.text);
         // A development build copies the game's warnings and errors into the timeline.
         if (options.dev && e.level != engine::LogLevel::Info)
             engine::Trace::Write(
@@ -112,6 +113,7 @@ void Runner::WriteSummary(int exitCode) const {
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["errors"] = errors;
+    summary["firstErrors"] = firstErrors;
     summary["game"] = GameSummary();
     std::ofstream out(options.summaryJson);
     out << summary.dump(2) << "\n";

@@ -25,6 +25,8 @@ private:
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;
+    static constexpr int MaxListedErrors = 5;
+    std::vector<std::string> firstErrors;  // the first MaxListedErrors, cut to 300 characters
 };
 
 }  // namespace app

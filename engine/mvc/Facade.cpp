@@ -130,6 +130,12 @@ void Facade::Reset() {
     mediators.clear();
     proxies.clear();
     commands.clear();
+    // A listener may capture what its owner has freed by now (a test's locals).
+    listeners.clear();
+}
+
+bool Facade::HasListener(int id) const {
+    return listeners.count(id) != 0;
 }
 
 }  // namespace engine
