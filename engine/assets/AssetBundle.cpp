@@ -120,8 +120,13 @@ AssetBundle* AssetBundle::LoadFromMemory(Bytes&& bytes, const std::string& origi
         zip_source_buffer_create(b->archiveBytes.data(), b->archiveBytes.size(), 0, &zerr);
     b->archive = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr) : nullptr;
     if (!b->archive) {
-        error = "Failed to decompress data for the AssetBundle '" + origin +
-                "': " + zip_error_strerror(&zerr);
+        // From memory, "no such file" means a header points at what is not there (an entry
+        // whose size says zip64 without its record, say), not a missing file.
+        const bool noEntry = zip_error_code_zip(&zerr) == ZIP_ER_NOENT;
+        error = "Failed to decompress data for the AssetBundle '" + origin + "': " +
+                (noEntry ? std::string("Zip archive inconsistent: a header names data that is "
+                                       "not there")
+                         : std::string(zip_error_strerror(&zerr)));
         zip_error_fini(&zerr);
         if (src) zip_source_free(src);
         Log::Error("{}", error);
