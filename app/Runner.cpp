@@ -116,7 +116,8 @@ void Runner::WriteSummary(int exitCode) const {
     summary["firstErrors"] = firstErrors;
     summary["game"] = GameSummary();
     std::ofstream out(options.summaryJson);
-    out << summary.dump(2) << "\n";
+    // Error texts may quote bytes from outside that are not UTF-8; they are shown replaced.
+    out << summary.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace app
