@@ -1,5 +1,6 @@
 #include "app/GameLauncher.h"
 
+#include "engine/assets/LayerSettings.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Application.h"
@@ -35,6 +36,12 @@ void GameLauncher::Launch(const RunOptions& runOptions) {
     });
     engine::Runtime::Get().AddHook(engine::FramePhase::EndOfFrame, "GameLauncher",
                                    [this] { Observe(); });
+    // The project's layers come before any object that names one.
+    std::string error;
+    if (!engine::LayerSettings::Load(error)) {
+        Fail(error);
+        return;
+    }
     OpenFirstScene();
 }
 

@@ -4,6 +4,7 @@
 #include "app/RunnerEntry.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
+#include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/mvc/Facade.h"
@@ -13,7 +14,9 @@
 #include "framework/app/AppUIRegistration.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
+#include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/PersistentDataProxy.h"
 #include "game/data/StartupRegistration.h"
@@ -33,12 +36,15 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    engine::bt::RegisterBehaviorTreeTasks();
     game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
     game::RegisterLevelClasses();
     game::RegisterCombatClasses();
+    game::RegisterDirectorClasses();
+    game::RegisterBattleUIClasses();
     game::RegisterHomeClasses();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

@@ -23,8 +23,8 @@ namespace app {
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene",  "level", "profile",
-            "log",     "proxy",  "notify", "sdk",   "event"};
+    return {"startup", "window", "scene",  "level", "battle", "profile",
+            "log",     "proxy",  "notify", "sdk",   "event",  "shop"};
 }
 
 void Runner::SetUpTrace() {
@@ -94,6 +94,7 @@ int Runner::Run() {
             last = now;
         }
         runtime.Step(dt);
+        autopilot.Step();
         ++framesRun;
     }
     runtime.Quit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Autopilot.h"
 #include "app/RunOptions.h"
 
 #include <string>
@@ -22,6 +23,7 @@ private:
     void WriteSummary(int exitCode) const;
 
     RunOptions options;
+    Autopilot autopilot;
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;

@@ -107,6 +107,7 @@ bool ReadPurchase(const Json& json, const std::string& path, PurchaseOutcome& ou
     std::string result = "success";
     r.Read("result", result);
     r.Read("isNormalPurchase", out.isNormalPurchase);
+    r.Read("orderId", out.orderId);
     r.ReadText("code", out.errorText);
     r.Read("text", out.rawText);
     if (!r.Ok()) return false;

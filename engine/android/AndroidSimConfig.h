@@ -13,6 +13,7 @@ struct PurchaseOutcome {
     enum class Kind { Success, Error, Raw, NoAnswer };
     Kind kind = Kind::Success;
     std::string isNormalPurchase = "1";  // Success: the flag of the result
+    std::string orderId;                 // Success: this order id; empty: the store's next one
     std::string errorText;               // Error: the text of "GooglePlayError" (a code: "-3".."8")
     std::string rawText;                 // Raw: sent as the purchase result as it is
 };
@@ -45,7 +46,8 @@ struct AdUnitBehaviour {
 //    "ads": {"initDelay": 0.2, "loadDelay": 0.5, "showSeconds": 1, "rewardLabel": "reward",
 //            "rewardAmount": 1, "bannerHeight": 50, "interstitialFill": true, UNIT...,
 //            "units": {"<unit id>": {UNIT...}}}}
-//   OUTCOME: {"result": "success", "isNormalPurchase": "1"} | {"result": "error", "code": 1}
+//   OUTCOME: {"result": "success", "isNormalPurchase": "1", "orderId": "..."}
+//            | {"result": "error", "code": 1}
 //            | {"result": "raw", "text": "..."} | {"result": "none"}
 //   UNIT: "fill": true, "loadError": "No ads found.", "failFirst": 0, "reward": true,
 //         "playbackError": ""

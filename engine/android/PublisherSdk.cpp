@@ -4,7 +4,10 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/android/AndroidSimConfig.h"
 #include "engine/android/JavaVM.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/storage/AppPaths.h"
+#include "engine/storage/FileAccess.h"
 
 #include <fmt/format.h>
 
@@ -141,7 +144,7 @@ void PublisherSdk::Purchase(const std::string& productId) {
             Json result;
             result["isNormalPurchase"] = outcome.isNormalPurchase;
             result["sku"] = productId;
-            result["orderId"] = fmt::format("GPA.3391-0000-0000-{:05}", ++orderCounter);
+            result["orderId"] = outcome.orderId.empty() ? NextOrderId() : outcome.orderId;
             Reply("GooglePlayInfoReturn", result.dump());
             break;
         }
@@ -154,6 +157,23 @@ void PublisherSdk::Purchase(const std::string& productId) {
         case PurchaseOutcome::Kind::NoAnswer:
             break;
     }
+}
+
+std::string PublisherSdk::NextOrderId() {
+    const std::string& folder = AppPaths::persistentDataPath();
+    const std::string file =
+        folder.empty() ? std::string() : FileAccess::Join(folder, OrderCountFile);
+    int last = orderCounter;
+    if (!file.empty())
+        if (std::optional<std::string> text = FileAccess::ReadAllText(file))
+            if (!JsonUtil::ParseInt(*text, last) || last < 0) last = 0;
+    orderCounter = last + 1;
+    if (!file.empty()) {
+        const std::string text = std::to_string(orderCounter);
+        if (!FileAccess::WriteAllBytes(file, FileAccess::Bytes(text.begin(), text.end())))
+            Log::Warning("PublisherSdk: cannot keep the order count in {}", file);
+    }
+    return fmt::format("GPA.3391-0000-0000-{:05}", orderCounter);
 }
 
 void PublisherSdk::DeliverPendingOrders() {

@@ -24,6 +24,8 @@ class PublisherSdk {
 public:
     static constexpr const char* ClassName = "com.tarn.androidsdk.UAMain";
     static constexpr const char* Receiver = "AndroidSDKListener";
+    // In the data folder: the last order number the simulated store handed out.
+    static constexpr const char* OrderCountFile = "sim_store_orders.txt";
 
     static PublisherSdk& Get();
 
@@ -48,6 +50,9 @@ private:
     static std::string Arg(const JavaArgs& args, size_t i);
 
     void Purchase(const std::string& productId);
+    // A real store never hands out one order id twice: the count lives in the data folder, so
+    // it goes on across runs on the same folder.
+    std::string NextOrderId();
     void DeliverPendingOrders();
     void AnswerPrices(const std::string& list);
     void Login(bool google);
@@ -59,7 +64,7 @@ private:
     std::string initJson;
     bool hasContext = false;
     bool pendingDelivered = false;
-    int orderCounter = 0;
+    int orderCounter = 0;  // orders of this run when there is no data folder
 };
 
 }  // namespace engine

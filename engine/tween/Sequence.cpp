@@ -28,10 +28,17 @@ Sequence* Sequence::Insert(float time, Tween* tween) {
     Item item;
     item.start = std::max(0.0f, time);
     duration = std::max(duration, item.start + Length(*owned));
+    Resume();
     item.tween = std::move(owned);
     items.push_back(std::move(item));
     lastStart = std::max(0.0f, time);
     return this;
+}
+
+void Sequence::Resume() {
+    // A kept-alive sequence that has played out goes on from where it stopped, so appended
+    // tweens play instead of waiting for a restart.
+    if (completed && !killed && !nested) completed = false;
 }
 
 Sequence* Sequence::Append(Tween* tween) {
@@ -63,6 +70,7 @@ Sequence* Sequence::Prepend(Tween* tween) {
 
 Sequence* Sequence::AppendInterval(float seconds) {
     duration += std::max(0.0f, seconds);
+    Resume();
     return this;
 }
 
@@ -81,6 +89,7 @@ Sequence* Sequence::InsertCallback(float time, std::function<void()> fn) {
     item.callback = std::move(fn);
     duration = std::max(duration, item.start);
     items.push_back(std::move(item));
+    Resume();
     return this;
 }
 

@@ -40,6 +40,7 @@ private:
         std::function<void()> callback;
     };
     void Shift(float seconds);
+    void Resume();
     float Length(const Tween& t) const;
 
     std::vector<Item> items;

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/core/Time.h"
@@ -63,6 +64,29 @@ Tween* Tween::SetId(std::string id) {
     tweenId = std::move(id);
     return this;
 }
+namespace {
+
+Tween* From(Tween* tween, bool accepted, int count) {
+    if (!accepted)
+        Log::Warning("Tween::SetFrom: the tween takes no start value of {} numbers", count);
+    return tween;
+}
+
+}  // namespace
+
+Tween* Tween::SetFrom(float value) {
+    return From(this, AcceptFrom(&value, 1), 1);
+}
+Tween* Tween::SetFrom(const glm::vec2& value) {
+    return From(this, AcceptFrom(&value.x, 2), 2);
+}
+Tween* Tween::SetFrom(const glm::vec3& value) {
+    return From(this, AcceptFrom(&value.x, 3), 3);
+}
+Tween* Tween::SetFrom(const glm::vec4& value) {
+    return From(this, AcceptFrom(&value.x, 4), 4);
+}
+
 Tween* Tween::OnStart(std::function<void()> fn) {
     onStart = std::move(fn);
     return this;

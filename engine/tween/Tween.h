@@ -3,6 +3,10 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 #include <functional>
 #include <limits>
 #include <memory>
@@ -36,6 +40,13 @@ public:
     // The object whose destruction kills the tween quietly (shortcuts set it).
     Tween* SetTarget(HandleId target);
     Tween* SetId(std::string id);
+    // Starts from this value instead of the one the target has when the tween starts. The value
+    // must be of the tween's own kind (a fill takes a float, a rotation Euler degrees); another
+    // kind, or a tween without a start value, is logged and changes nothing.
+    Tween* SetFrom(float value);
+    Tween* SetFrom(const glm::vec2& value);
+    Tween* SetFrom(const glm::vec3& value);
+    Tween* SetFrom(const glm::vec4& value);
 
     Tween* OnStart(std::function<void()> fn);
     Tween* OnUpdate(std::function<void()> fn);
@@ -73,6 +84,12 @@ protected:
     virtual void ApplyProgress(float eased, float linear, int loopIndex, bool backward) = 0;
     // True when the target is gone; such a tween dies without callbacks.
     bool TargetGone() const;
+    // Takes a start value of `count` numbers; false when the tween has none of that size.
+    virtual bool AcceptFrom(const float* values, int count) {
+        (void)values;
+        (void)count;
+        return false;
+    }
 
     float duration;  // seconds of one loop
 

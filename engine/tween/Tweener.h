@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -43,6 +44,18 @@ public:
     }
 
 protected:
+    bool AcceptFrom(const float* values, int count) override {
+        if constexpr (std::is_same_v<T, float>) {
+            if (count != 1) return false;
+            From(values[0]);
+        } else {
+            if (count != T::length()) return false;
+            T value;
+            for (int i = 0; i < count; ++i) value[i] = values[i];
+            From(value);
+        }
+        return true;
+    }
     void Startup() override {
         start = hasFrom ? fromValue : (getter ? getter() : T{});
         end = IsRelative() ? start + endValue : endValue;

@@ -32,8 +32,15 @@ public:
     }
 
 protected:
+    bool AcceptFrom(const float* values, int count) override {
+        if (count != 3) return false;
+        fromGiven = glm::vec3(values[0], values[1], values[2]);
+        hasFrom = true;
+        return true;
+    }
     void Startup() override {
-        from = local ? transform->localEulerAngles() : transform->eulerAngles();
+        from = hasFrom ? fromGiven
+                       : (local ? transform->localEulerAngles() : transform->eulerAngles());
         end = IsRelative() ? from + to : (mode == RotateMode::Fast ? ShortestEuler(from, to) : to);
     }
     void ApplyProgress(float eased, float, int loopIndex, bool) override {
@@ -47,9 +54,10 @@ protected:
 
 private:
     Transform* transform;
-    glm::vec3 to, from{0.0f}, end{0.0f};
+    glm::vec3 to, from{0.0f}, end{0.0f}, fromGiven{0.0f};
     RotateMode mode;
     bool local;
+    bool hasFrom = false;
 };
 
 class QuaternionTweener : public Tween {

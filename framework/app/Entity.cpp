@@ -111,14 +111,14 @@ void Entity::SetLocalScale(const glm::vec3& s) {
 }
 
 void Entity::LoadSceneObject(const std::string& assetPath, engine::Transform* parent,
-                             LoadCallback callback, std::any userdata) {
+                             LoadCallback callback, std::any userdata, LoadCallback failure) {
     AutoReleaseManager* loader = AutoReleaseManager::Instance();
     if (!loader) return;
     // The GUID taken now tells, on arrival, whether this pooled entity still lives the same
     // life: a dead entity's object may already serve another entity.
     auto arrived = [self = engine::Handle<Entity>(this), guid = GUID, assetPath,
-                    callback = std::move(callback)](engine::SceneObject* instance,
-                                                    const std::any& data) {
+                    callback = std::move(callback), failure = std::move(failure)](
+                       engine::SceneObject* instance, const std::any& data) {
         Entity* e = self.Get();
         if (!e || !e->IsAlive || e->GUID != guid) {
             if (instance) SceneObjectPool::Recycle(instance);
@@ -126,6 +126,7 @@ void Entity::LoadSceneObject(const std::string& assetPath, engine::Transform* pa
         }
         if (!instance) {
             engine::Log::Error("Load Error: {}", assetPath);
+            if (failure) failure(e, data);
             return;
         }
         engine::Transform& t = instance->transform();

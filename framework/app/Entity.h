@@ -52,9 +52,11 @@ public:
     void SetLocalScale(const glm::vec3& s);
 
     // Spawns a pooled copy of the template under `parent` and binds it in a later frame.
+    // `failure` hears of a template that did not load (while the entity still lives).
     using LoadCallback = std::function<void(Entity*, const std::any& userdata)>;
     void LoadSceneObject(const std::string& assetPath, engine::Transform* parent,
-                         LoadCallback callback = {}, std::any userdata = {});
+                         LoadCallback callback = {}, std::any userdata = {},
+                         LoadCallback failure = {});
 
     // The entity owns its components; Destroy() hands one back to the plain-object pool.
     IComponent* AddComponent(std::unique_ptr<IComponent> component, const std::any& userdata = {});

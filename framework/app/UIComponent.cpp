@@ -1,6 +1,7 @@
 #include "framework/app/UIComponent.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -100,6 +101,12 @@ void UIComponent::Destroy() {
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
     OnDelete();
+}
+
+engine::SceneObject* UIComponent::FindObject(const std::string& path) const {
+    engine::Transform* root = transform();
+    engine::Transform* found = root ? root->Find(path) : nullptr;
+    return found ? found->sceneObject() : nullptr;
 }
 
 }  // namespace game

@@ -42,6 +42,11 @@ public:
     UIComponent* AddComponent(const std::string& type, engine::SceneObject* object,
                               std::any data = {});
 
+    // The T on the descendant at `path` ("Root/Head/Btn"); null when either is missing.
+    template <typename T>
+    T* FindWidget(const std::string& path) const;
+    engine::SceneObject* FindObject(const std::string& path) const;
+
     virtual void OnCreate(engine::SceneObject* object, std::any data);
     virtual void OnDelete();
     // Leaves the holder, then deletes.
@@ -65,6 +70,12 @@ private:
 }  // namespace game
 
 #include "framework/kit/ReferencePool.h"
+
+template <typename T>
+T* game::UIComponent::FindWidget(const std::string& path) const {
+    engine::SceneObject* object = FindObject(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
 
 template <typename T>
 T* game::UIComponent::AddComponent(engine::SceneObject* object, std::any data) {

@@ -146,6 +146,7 @@ void SceneManager::OnUpdate(float delta) {
         if (!error.empty()) {
             engine::Log::Error("{}", error);
             ReleaseCache(name);
+            if (!done) failedLoads.push_back(name);
             CallbackScene(name, false);
         }
     }
@@ -156,6 +157,17 @@ void SceneManager::OnUpdate(float delta) {
 
 void SceneManager::OnSceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode) {
     SceneCache* cache = nullptr;
+    auto failed = std::find(failedLoads.begin(), failedLoads.end(), scene.name);
+    if (failed != failedLoads.end()) {
+        failedLoads.erase(failed);
+        // Its failure was reported: the scene must not live on without its entry.
+        if (!FindSceneCache(scene.name, cache)) {
+            engine::Log::Warning("{} arrived after its load failed; unloaded", scene.name);
+            if (auto op = engine::SceneLoader::UnloadSceneAsync(scene.name))
+                unloads.push_back(std::move(op));
+            return;
+        }
+    }
     if (FindSceneCache(scene.name, cache)) {
         cache->mode = mode;
         if (cache->active) engine::SceneWorld::Get().SetActiveScene(scene.id);

@@ -65,6 +65,9 @@ private:
     std::vector<SceneCache> m_CachedScenes;  // in creation order
     std::vector<std::unique_ptr<engine::SceneUnloadOperation>> unloads;
     std::vector<std::string> pendingFailures;  // delivered in the next pass
+    // Loads reported failed whose scene may still arrive (a dependency failed after the
+    // scene's own bundle loaded): such a scene is unloaded on arrival.
+    std::vector<std::string> failedLoads;
     // Engine scene events wait for this service's pass.
     struct SceneEvent {
         bool loaded;

@@ -3,6 +3,8 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/daily/GuidanceManager.h"
 #include "game/daily/GuideProxy.h"
+#include "game/daily/NextChestHintComponent.h"
+#include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotProxy.h"
 #include "game/daily/UpdateSignInDataCommand.h"
 #include "game/data/StartupServices.h"
@@ -15,6 +17,9 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<engine::Proxy, PlotProxy>("Game.PlotProxy");
     ClassRegistry::Register<engine::Command, UpdateSignInDataCommand>(
         "Game.UpdateSignInDataCommand");
+    ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");
+    ClassRegistry::Register<UIComponent, NextSignInRewardComponent>(
+        "Game.NextSignInRewardComponent");
     StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
 }
 

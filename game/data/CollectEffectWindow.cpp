@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 #include "framework/app/SpriteExtensions.h"
+#include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/data/DataTableProxy.h"
@@ -30,45 +31,11 @@ engine::Transform* FindChild(engine::Transform* root, const char* path) {
     return root ? root->Find(path) : nullptr;
 }
 
-// The subtree of a template's tree at a path of child names.
-const engine::Json* SubTree(const engine::Json& tree, const std::vector<std::string>& path) {
-    const engine::Json* node = &tree;
-    for (const std::string& name : path) {
-        const engine::Json* next = nullptr;
-        if (node->contains("children") && (*node)["children"].is_array())
-            for (const engine::Json& child : (*node)["children"])
-                if (child.value("name", std::string()) == name) {
-                    next = &child;
-                    break;
-                }
-        if (!next) return nullptr;
-        node = next;
-    }
-    return node;
-}
-
 }  // namespace
 
 std::string CollectEffectWindow::NextUID() {
     static uint64_t next = 0;
     return std::to_string(++next);
-}
-
-engine::Template* CollectEffectWindow::IconTemplate() {
-    // One icon template per window template, made the first time and kept for the run.
-    static std::map<std::string, std::unique_ptr<engine::Template>> made;
-    engine::Template* windowTemplate = SceneObjectPool::GetTemplate(sceneObject());
-    if (!windowTemplate) return nullptr;
-    auto it = made.find(windowTemplate->path);
-    if (it != made.end()) return it->second.get();
-    const engine::Json* tree =
-        SubTree(windowTemplate->tree(), {"Panel", "CollectEffectTrans", "CollectEffectImg"});
-    if (!tree) return nullptr;
-    std::unique_ptr<engine::Template> icon = engine::Template::FromJson("CollectEffectImg", *tree);
-    icon->path = windowTemplate->path + "#CollectEffectImg";
-    engine::Template* raw = icon.get();
-    made[windowTemplate->path] = std::move(icon);
-    return raw;
 }
 
 void CollectEffectWindow::OnCreate(engine::SceneObject* object, std::any data) {
@@ -87,7 +54,9 @@ void CollectEffectWindow::OnCreate(engine::SceneObject* object, std::any data) {
     collectEffectTrans = FindChild(transform(), "Panel/CollectEffectTrans");
     engine::Transform* img = FindChild(collectEffectTrans, "CollectEffectImg");
     collectEffectImg = img ? img->sceneObject() : nullptr;
-    iconTemplate = collectEffectImg ? IconTemplate() : nullptr;
+    iconTemplate = collectEffectImg
+                       ? ChildTemplate::Of(object, "Panel/CollectEffectTrans/CollectEffectImg")
+                       : nullptr;
     if (iconTemplate) SceneObjectPool::CreatePool(iconTemplate);
     if (collectEffectImg) collectEffectImg->SetActive(false);
     iconDefaultColor = {1, 1, 1, 0};

@@ -56,8 +56,6 @@ public:
 private:
     void Fly(engine::Handle<engine::SceneObject> icon, CollectEffectData effectData);
     void Arrive(engine::Handle<engine::SceneObject> icon, const CollectEffectData& effectData);
-    // The icon template as a template of its own, so its copies can be pooled.
-    engine::Template* IconTemplate();
 
     TimerHandle startTask;
     std::vector<engine::TweenHandle> flights;

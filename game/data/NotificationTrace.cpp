@@ -2,9 +2,12 @@
 
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
+#include "game/data/FuncUnlock.h"
 #include "game/data/OpenTipsParam.h"
+#include "game/data/ShopConfigDataVO.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 namespace game {
@@ -42,7 +45,23 @@ bool NotificationTrace::IsMarked(const std::string& notificationName) {
     return Marked().count(notificationName) != 0;
 }
 
+namespace {
+
+// An enumeration body by its member's name ("Shop"), the number when it has none.
+template <NamedEnum E>
+std::optional<std::string> EnumText(const std::any& body) {
+    const auto* v = std::any_cast<E>(&body);
+    if (!v) return std::nullopt;
+    for (const EnumName& n : EnumNames<E>::names)
+        if (n.value == static_cast<int>(*v)) return std::string(n.name);
+    return std::to_string(static_cast<int>(*v));
+}
+
+}  // namespace
+
 std::string NotificationTrace::BodyText(const std::any& body) {
+    if (auto text = EnumText<FuncUnlock>(body)) return *text;
+    if (auto text = EnumText<ShopType>(body)) return *text;
     if (const auto* v = std::any_cast<int>(&body)) return std::to_string(*v);
     if (const auto* v = std::any_cast<int64_t>(&body)) return std::to_string(*v);
     if (const auto* v = std::any_cast<float>(&body)) return fmt::format("{}", *v);

@@ -70,6 +70,7 @@ public:
     std::vector<ShopLimitData> shopLimitData;
     std::vector<ShopSpecialLimitData> shopSpecialLimitData;
     std::vector<int32_t> completedGuidance;
+    std::vector<std::string> grantedOrderIds;  // store orders already granted, each once
 
     std::string Key() const override { return uid; }
 
@@ -88,7 +89,7 @@ GAME_RECORD(game::PlayerDataVO, version, uid, name, health, speed, weaponId, fur
             currDailyTaskScore, vipEveryDayRewardIsReceived, isReceivedFirstPay,
             isGuideShopFirstBox, isGuideShopSecondBox, isPurchaseUser, signData, bagAdLimitData,
             weapons, furyStones, talents, items, chests, challenge, dailyTask, dailyTaskReward,
-            shopLimitData, shopSpecialLimitData, completedGuidance)
+            shopLimitData, shopSpecialLimitData, completedGuidance, grantedOrderIds)
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
-#include "engine/scene/Layers.h"
 #include "game/data/CollectEffectMediator.h"
 #include "game/data/CollectEffectWindow.h"
 #include "game/data/CommonTipsMediator.h"
@@ -41,8 +40,6 @@ void RegisterStartupClasses() {
     });
     // The first screen's "ready" closes the start-up window: worth a line in the timeline.
     NotificationTrace::Mark(StartupMediator::SET_CLOUD_OPEN);
-    // The render layer the second UI camera draws: 3D models inside windows.
-    engine::Layers::Define(UICamera3DLayer, "UICamera3D");
 
     using engine::ClassRegistry;
     ClassRegistry::Register<UIWindow, CommonTipsWindow>("Game.CommonTipsWindow");

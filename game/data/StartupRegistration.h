@@ -6,7 +6,4 @@ namespace game {
 // commands and the scene components templates may carry.
 void RegisterStartupClasses();
 
-// Render layer of the "UICamera3D" camera.
-inline constexpr int UICamera3DLayer = 16;
-
 }  // namespace game

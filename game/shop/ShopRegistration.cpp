@@ -6,6 +6,7 @@
 #include "game/shop/OpenMainGiftWindowCommand.h"
 #include "game/shop/OpenPackCommand.h"
 #include "game/shop/OpenReceiveRewardCommand.h"
+#include "game/shop/RaycastHitComponent.h"
 #include "game/shop/ShopProxy.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace game {
 void RegisterShopClasses() {
     using engine::ClassRegistry;
     ClassRegistry::Register<engine::Proxy, ShopProxy>("Game.ShopProxy");
+    ClassRegistry::Register<UIComponent, RaycastHitComponent>("Game.RaycastHitComponent");
     ClassRegistry::Register<engine::Command, OpenPackCommand>("Game.OpenPackCommand");
     ClassRegistry::Register<engine::Command, OpenReceiveRewardCommand>(
         "Game.OpenReceiveRewardCommand");

@@ -1,5 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -44,6 +46,17 @@ int GameRun::Count(const std::string& category, const std::string& fragment) con
     return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const TraceLine& l) {
         return l.category == category && l.details.find(fragment) != std::string::npos;
     }));
+}
+
+void ExpectInOrder(const GameRun& run,
+                   const std::vector<std::pair<std::string, std::string>>& steps) {
+    int from = 0;
+    for (const auto& [category, fragment] : steps) {
+        const int at = run.Find(category, fragment, from);
+        ASSERT_GE(at, 0) << category << " " << fragment << " after line " << from << "\n"
+                         << run.output;
+        from = at + 1;
+    }
 }
 
 namespace {

@@ -39,6 +39,11 @@ struct GameRun {
     int Count(const std::string& category, const std::string& fragment) const;
 };
 
+// Each (category, fragment) found in order, each after the one before; a failure names the
+// missing step.
+void ExpectInOrder(const GameRun& run,
+                   const std::vector<std::pair<std::string, std::string>>& steps);
+
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.
 GameRun RunGame(std::vector<std::string> args);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
 namespace fs = std::filesystem;
@@ -33,18 +34,6 @@ void WriteReturningPlayer(const fs::path& dataDir, int stage) {
     game::PersistentDataProxy::SetPersistentDataPath(dataDir.string());
     game::PersistentDataProxy store(key, true);
     ASSERT_TRUE(store.WriteText("player", profile.dump()));
-}
-
-// Each fragment found in order, each after the one before.
-void ExpectInOrder(const GameRun& run,
-                   const std::vector<std::pair<std::string, std::string>>& steps) {
-    int from = 0;
-    for (const auto& [category, fragment] : steps) {
-        const int at = run.Find(category, fragment, from);
-        ASSERT_GE(at, 0) << category << " " << fragment << " after line " << from << "\n"
-                         << run.output;
-        from = at + 1;
-    }
 }
 
 }  // namespace
@@ -73,14 +62,36 @@ TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
                         {"proxy", "Game.PointerDataProxy"},
                         {"sdk", "call initSdk"},
                         {"notify", "LoadSceneCommand 1"},
-                        {"event", "af_level af_level_start:1|"}});
+                        {"level", "enter 1-1"},
+                        {"event", "af_level af_level_start:1|"},
+                        {"scene", "loaded Scene_Level01"},
+                        {"notify", "RegistMediatorCommand Game.SceneMediator"},
+                        {"level", "player loaded"},
+                        {"notify", "SET_CLOUD_OPEN"},
+                        {"level", "start 1-1"}});
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
     // The new profile is made once and written by the first save tick.
     EXPECT_EQ(run.Count("profile", "created chapter=1 stage=1"), 1) << run.output;
     EXPECT_GE(run.Count("profile", "saved"), 1);
-    // The level does not exist yet, so nothing sends "SET_CLOUD_OPEN": the window stays.
-    EXPECT_EQ(run.Count("window", "close Startup"), 0);
+    // The first stage's player has loaded: its "SET_CLOUD_OPEN" closes the window.
+    EXPECT_EQ(run.Count("window", "close Startup"), 1);
     EXPECT_EQ(run.Count("startup", "Startup bar full"), 1);
+}
+
+// The first stage starts on the real level state: a development build reports no error but
+// the classes that later issues add, and dies and drops show on the "battle" timeline only.
+TEST(GameStartup, TheFirstStageStartsWithoutErrorsInADevelopmentBuild) {
+    GameRun run = RunGame({"--frames", "300", "--dev"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const e2e::TraceLine& line : run.Category("log")) {
+        if (line.details.rfind("error ", 0) != 0) continue;
+        EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos) << line.details;
+    }
+    for (const e2e::TraceLine& line : run.Category("battle"))
+        EXPECT_TRUE(line.details.rfind("die ", 0) == 0 ||
+                    line.details.rfind("player die", 0) == 0 ||
+                    line.details.rfind("drop ", 0) == 0 || line.details.rfind("buff ", 0) == 0)
+            << line.details;
 }
 
 TEST(GameStartup, ReturningPlayerGoesHome) {
@@ -92,16 +103,62 @@ TEST(GameStartup, ReturningPlayerGoesHome) {
     ExpectInOrder(run, {{"profile", "loaded chapter=1 stage=2"},
                         {"notify", "OpenMainViewCommand 2"},
                         {"notify", "PreloadSceneCommand 2"},
-                        {"log", "Cannot find class type: Game.MainBannerWindow"},
-                        {"log", "Cannot find class type: Game.MainDockerWindow"}});
+                        {"window", "open MainBanner"},
+                        {"window", "open MainDocker"},
+                        {"window", "open StandByView"},
+                        {"notify", "SET_CLOUD_OPEN"},
+                        {"window", "close Startup"}});
+    ExpectInOrder(run, {{"notify", "PreloadSceneCommand 2"},
+                        {"scene", "loaded Scene_Level02_Login"},
+                        {"notify", "SCENE_PRELOAD_OVER Scene_Level02_Login"}});
+    EXPECT_EQ(run.Count("log", "StandByWindow"), 0) << run.output;
+    EXPECT_EQ(run.Count("notify", "SET_CLOUD_OPEN"), 1);
+    EXPECT_EQ(run.Count("log", "Cannot find class type"), 0) << run.output;
     EXPECT_EQ(run.Count("notify", "LoadSceneCommand"), 0);
     EXPECT_EQ(run.Count("event", "af_level"), 0);
+}
+
+TEST(GameStartup, PendingOrdersAreGrantedOnceAcrossStarts) {
+    e2e::TempFolder data;
+    WriteReturningPlayer(data.path(), 2);
+    const fs::path sim = data.path() / "sim.json";
+    std::ofstream(sim) << R"({"publisher": {"pendingOrders": [
+        {"sku": "com.brushfalcon.80d", "orderId": "GPA.pending-1", "isNormalPurchase": "0"},
+        {"sku": "com.brushfalcon.80d", "orderId": "GPA.pending-1", "isNormalPurchase": "0"},
+        {"sku": "com.other.gems", "orderId": "GPA.pending-2", "isNormalPurchase": "0"}]}})";
+    const std::vector<std::string> args = {
+        "--frames",       "120",       "--dev", "--data-dir", data.path().string(),
+        "--platform-sim", sim.string()};
+    GameRun first = RunGame(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectInOrder(first, {{"window", "open MainBanner"}, {"window", "open MainDocker"}});
+    EXPECT_EQ(first.Count("shop", "grant 10301 order GPA.pending-1"), 1) << first.output;
+    EXPECT_EQ(first.Count("shop", "refuse duplicate GPA.pending-1"), 1) << first.output;
+    EXPECT_EQ(first.Count("shop", "refuse unknown GPA.pending-2"), 1) << first.output;
+    EXPECT_GE(first.Find("log", "OnPurchaseHandle Error purchaseId = com.other.gems"), 0);
+    EXPECT_EQ(first.Count("notify", "OpenTipsCommand"), 1) << first.output;
+    const std::string key = ReadContent("Resources/ConstantData.json")["saveKey"];
+    game::PersistentDataProxy::SetPersistentDataPath(data.path().string());
+    game::PersistentDataProxy store(key, true);
+    std::optional<std::string> saved = store.ReadFile("player");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find("GPA.pending-1"), std::string::npos);
+
+    GameRun second = RunGame(args);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.Count("shop", "grant"), 0) << second.output;
+    EXPECT_EQ(second.Count("shop", "refuse duplicate GPA.pending-1"), 2) << second.output;
 }
 
 TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {
     GameRun run = RunGame({"--frames", "90", "--dev", "--develop-testing"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_GE(run.Find("notify", "LoadSceneCommand 90001 test"), 0) << run.output;
+    ExpectInOrder(run, {{"notify", "LoadSceneCommand 90001 test"},
+                        {"scene", "loaded Scene_LevelArt"},
+                        {"notify", "RegistMediatorCommand Game.TestingMediator"},
+                        {"level", "player loaded"},
+                        {"notify", "SET_CLOUD_OPEN"}});
+    EXPECT_EQ(run.Count("level", "start"), 0) << "no level flow in the test level";
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
 }
 

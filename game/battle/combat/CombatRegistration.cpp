@@ -3,39 +3,54 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/battle/combat/AutoDestroySystem.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
-#include "game/battle/combat/CrystalProxy.h"
 #include "game/battle/combat/DamageCheckSystem.h"
+#include "game/battle/combat/DamageableComponent.h"
+#include "game/battle/combat/EffectComponent.h"
+#include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HostageSystem.h"
 #include "game/battle/combat/LockEntitySystem.h"
+#include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/LookAtSystem.h"
+#include "game/battle/combat/MeleeAttackComponent.h"
 #include "game/battle/combat/MeleeAttackSystem.h"
 #include "game/battle/combat/MoveControllerSystem.h"
 #include "game/battle/combat/MoveSystem.h"
+#include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/OccupyPointSystem.h"
-#include "game/battle/combat/OccupyProxy.h"
+#include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/PursuitSystem.h"
+#include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/combat/RangeAttackSystem.h"
+#include "game/battle/combat/RangeCheckComponent.h"
+#include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
-#include "game/battle/combat/TaskProxy.h"
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
+
 #include "game/data/StartupServices.h"
 
 namespace game {
 
 void RegisterCombatClasses() {
     using engine::ClassRegistry;
-    ClassRegistry::Register<engine::Proxy, OccupyProxy>("Game.OccupyProxy");
-    ClassRegistry::Register<engine::Proxy, CrystalProxy>("Game.CrystalProxy");
-    ClassRegistry::Register<engine::Proxy, TaskProxy>("Game.TaskProxy");
     ClassRegistry::Register<engine::Proxy, PointerDataProxy>("Game.PointerDataProxy");
     ClassRegistry::Register<engine::Command, SwitchWeaponInLevelCommand>(
         "Game.SwitchWeaponInLevelCommand");
+    ClassRegistry::Register<IComponent, DamageableComponent>("Game.DamageableComponent");
+    ClassRegistry::Register<IComponent, EffectComponent>("Game.EffectComponent");
+    ClassRegistry::Register<IComponent, FaceComponent>("Game.FaceComponent");
+    ClassRegistry::Register<IComponent, LockTargetComponent>("Game.LockTargetComponent");
+    ClassRegistry::Register<IComponent, MeleeAttackComponent>("Game.MeleeAttackComponent");
+    ClassRegistry::Register<IComponent, MovementComponent>("Game.MovementComponent");
+    ClassRegistry::Register<IComponent, PathFindComponent>("Game.PathFindComponent");
+    ClassRegistry::Register<IComponent, RangeAttackComponent>("Game.RangeAttackComponent");
+    ClassRegistry::Register<IComponent, RangeCheckComponent>("Game.RangeCheckComponent");
+    ClassRegistry::Register<IComponent, SpeedComponent>("Game.SpeedComponent");
     StartupServices::RegisterSystem("Game.MoveControllerSystem",
                                     [] { MoveControllerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.LockEntitySystem",

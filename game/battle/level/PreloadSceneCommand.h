@@ -2,14 +2,21 @@
 
 #include "engine/mvc/Command.h"
 
+#include <string>
+
 namespace game {
 
-// Preloads the home variant of a stage's scene. Registered at start-up; the level-loading issue
-// builds it.
+// While the home screen shows, loads the light "_Login" variant of a stage's scene behind it
+// and says "SCENE_PRELOAD_OVER" with the scene's name.
 class PreloadSceneCommand : public engine::Command {
 public:
     static constexpr const char* NAME = "PreloadSceneCommand";
-    void Execute(const engine::Notification& notification) override { (void)notification; }
+    static constexpr const char* SCENE_PRELOAD_OVER = "SCENE_PRELOAD_OVER";
+
+    void Execute(const engine::Notification& notification) override;
+
+    // dir/Level3.scene -> dir/Level3_Login.scene; a bare name keeps no folder.
+    static std::string LoginScenePath(const std::string& sceneName);
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentTypes.h"
@@ -125,6 +126,50 @@ TEST_F(SceneTest, ComponentLookupsAndLayers) {
     EXPECT_EQ(Layers::NameToLayer("Player"), 8);
     EXPECT_EQ(Layers::GetMask({"Default", "Player"}), 0x101);
     EXPECT_EQ(Layers::NameToLayer("Nope"), -1);
+    Layers::ResetToBuiltIn();
+}
+
+TEST_F(SceneTest, AnUnknownLayerInAMaskIsALoggedErrorNotASilentZero) {
+    Log::ClearCaptured();
+    EXPECT_EQ(Layers::GetMask({"Default", "Enemy"}), 0x1);
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "Layers::GetMask: no layer named \"Enemy\""));
+}
+
+TEST_F(SceneTest, LayerSettingsReplaceTheNamesOrChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* error;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"a full table", R"({"layers": {"0": "Default", "9": "Enemy", "31": "Last"}})", nullptr},
+        {"no layers object", R"({"names": {}})", "no \"layers\" object"},
+        {"index past 31", R"({"layers": {"32": "Enemy"}})", "\"32\" is not a layer index"},
+        {"index not a number", R"({"layers": {"9x": "Enemy"}})", "\"9x\" is not a layer index"},
+        {"negative index", R"({"layers": {"-1": "Enemy"}})", "\"-1\" is not a layer index"},
+        {"empty name", R"({"layers": {"9": ""}})", "layer 9 has no name"},
+        {"name not text", R"({"layers": {"9": 3}})", "layer 9 has no name"},
+        {"one name twice", R"({"layers": {"9": "Enemy", "10": "Enemy"}})",
+         "\"Enemy\" names layers 9 and 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layers::ResetToBuiltIn();
+        Layers::Define(20, "Before");
+        std::string error;
+        const bool ok = Layers::Configure(Json::parse(c.json), error);
+        EXPECT_EQ(ok, c.error == nullptr) << error;
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_EQ(Layers::NameToLayer("Before"), 20) << "a refused table changes nothing";
+        } else {
+            EXPECT_EQ(Layers::NameToLayer("Enemy"), 9);
+            EXPECT_EQ(Layers::NameToLayer("Last"), 31);
+            EXPECT_EQ(Layers::NameToLayer("Before"), -1) << "the table replaces every name";
+            EXPECT_EQ(Layers::NameToLayer("UI"), -1);
+        }
+    }
+    Layers::ResetToBuiltIn();
 }
 
 TEST_F(SceneTest, DestroyingASceneKeepsObjectsKeptAcrossLoads) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -166,4 +167,54 @@ TEST_F(TweenTest, FloatTweenStepsAndRotationTakesTheShortWay) {
     Frames(5);
     const float z = o->transform().localEulerAngles().z;
     EXPECT_NEAR(std::remainder(z, 360.0f), 0.0f, 1e-2f);
+}
+
+TEST_F(TweenTest, AKeptSequenceThatHasPlayedOutPlaysWhatIsAppendedLater) {
+    std::vector<float> seen;
+    Sequence* s = Sequence::Create();
+    s->SetAutoKill(false);
+    int completes = 0;
+    s->OnComplete([&] { ++completes; });
+    auto countUp = [&](float from, float to) {
+        return Tweens::Float(from, to, 0.5f, [&](float v) { seen.push_back(v); })
+            ->SetEase(Ease::Linear);
+    };
+    Frames(1);  // empty: completes at once
+    EXPECT_TRUE(s->IsComplete());
+    s->Append(countUp(0, 10));
+    Frames(6);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_FLOAT_EQ(seen.back(), 10);
+    EXPECT_EQ(completes, 2);
+    // Two appended while finished play one after the other, from where the sequence stopped.
+    seen.clear();
+    s->Append(countUp(10, 20))->Append(countUp(20, 30));
+    Frames(3);
+    EXPECT_NEAR(seen.back(), 16, 1e-3f);
+    Frames(5);
+    EXPECT_NEAR(seen.back(), 26, 1e-3f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(seen.back(), 30);
+    EXPECT_TRUE(s->IsActive());
+}
+
+TEST_F(TweenTest, ShortcutsTakeAStartValueThroughTheBase) {
+    SceneObject* o = SceneObject::Create("o");
+    o->transform().localPosition.x = 5;
+    Tweens::LocalMoveX(o->transform(), 10, 1.0f)->SetEase(Ease::Linear)->SetFrom(0.0f);
+    o->transform().SetLocalEulerAngles({0, 90, 0});
+    Tweens::LocalRotate(o->transform(), {0, 40, 0}, 1.0f)
+        ->SetEase(Ease::Linear)
+        ->SetFrom(glm::vec3(0, 0, 0));
+    Frames(5);
+    EXPECT_NEAR(o->transform().localPosition.x, 5, 1e-4f);
+    EXPECT_NEAR(o->transform().localEulerAngles().y, 20, 1e-2f);
+
+    // A start of the wrong kind is refused, and the tween starts where its target is.
+    o->transform().localPosition.y = 3;
+    Tweens::LocalMoveY(o->transform(), 4, 1.0f)->SetFrom(glm::vec2(9, 9));
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "takes no start value of 2 numbers"));
+    Frames(1);
+    EXPECT_GT(o->transform().localPosition.y, 3);
+    EXPECT_LT(o->transform().localPosition.y, 4);
 }

@@ -4,6 +4,8 @@
 #include "framework/kit/SceneManager.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
+#include <filesystem>
+
 using game::AssetBundleManager;
 using game::SceneManager;
 
@@ -11,7 +13,12 @@ namespace {
 
 const std::map<std::string, std::string> kFiles = {
     {"bundles.json", R"({"bundles": {"scene_level": {"folders": ["Assets/Main/Scenes"]},
-                                     "scene_empty": {"folders": ["Assets/Main/Empty"]}}})"},
+                                     "scene_empty": {"folders": ["Assets/Main/Empty"]},
+                                     "scene_needy": {"folders": ["Assets/Main/Needy"],
+                                                     "dependencies": ["gone"]},
+                                     "gone": {"folders": ["Assets/Main/Gone"]}}})"},
+    {"Assets/Main/Needy/Level_5.scene", R"({"roots": [{"name": "NeedyGround"}]})"},
+    {"Assets/Main/Gone/Thing.json", R"({})"},
     {"Assets/Main/Scenes/Level_1.scene",
      R"({"roots": [{"name": "Ground"}, {"name": "Spawns", "children": [{"name": "PlayerSpawn"}]}]})"},
     {"Assets/Main/Scenes/Home_Login.scene", R"({"roots": [{"name": "Backdrop"}]})"},
@@ -138,6 +145,24 @@ TEST_F(SceneManagerTest, FailuresRunInTheNextPass) {
     EXPECT_EQ(AssetBundleManager::ReferenceCount("scene_level"), 0);
     EXPECT_EQ(AssetBundleManager::ReferenceCount("scene_empty"), 0);
     EXPECT_EQ(engine::SceneLoader::GetSceneByName("Bad"), nullptr);  // no half scene stays
+}
+
+TEST_F(SceneManagerTest, ASceneArrivingAfterItsFailureWasReportedIsUnloaded) {
+    std::filesystem::remove(app->bundles() + "/gone");
+    // Something else holds the scene's bundle, so the engine still finds the scene in it.
+    AssetBundleManager::LoadAssetBundle("scene_needy", false);
+    Result r;
+    sm->LoadSceneAsync("Assets/Main/Needy/Level_5.scene", Ok(r), Fail(r), true, true);
+    FramesUntil([&] { return !r.calls.empty(); });
+    EXPECT_EQ(r.last(), "fail Level_5");
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(r.calls.size(), 1u) << "no success after the failure";
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "Level_5 arrived after its load"));
+    EXPECT_EQ(engine::SceneLoader::GetSceneByName("Level_5"), nullptr);
+    EXPECT_EQ(engine::SceneWorld::Get().Find("NeedyGround"), nullptr);
+    game::SceneCache* cache = nullptr;
+    EXPECT_FALSE(sm->FindSceneCache("Level_5", cache));
+    AssetBundleManager::UnloadAssetBundle("scene_needy");
 }
 
 TEST_F(SceneManagerTest, UnloadOfAnUnknownSceneFailsLaterAndLeavesNothingBehind) {

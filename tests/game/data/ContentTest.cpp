@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -416,6 +418,10 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
             for (int s : {npc.SoundId, npc.AtkSoundId, npc.DieSoundId})
                 Refers<SoundConfigData>(name, id, "sound", s, Tables::Sound);
             Pairs(name, id, npc.reward, npc.rewardCount);
+            // A boss's health bar is drawn in hpBarCount bars; each hit stops at a bar's end.
+            if (npc.npcType == NpcType::Boss) EXPECT_GE(npc.hpBarCount, 1) << name << " " << id;
+            // Hostages are hit by enemies, whose damage is counted in hearts.
+            if (npc.npcType == NpcType::Hostage) EXPECT_LE(npc.hpMax, 20) << name << " " << id;
         }
     for (NpcType kind : {NpcType::Common, NpcType::Elite, NpcType::Boss, NpcType::Hostage})
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
@@ -464,15 +470,25 @@ TEST_F(ContentTest, HomeScreenTablesAreWhole) {
         Text("Guidance_C", id, "GuideDialog", step.GuideDialog);
         Unlocks("Guidance_C", id, step.FuncUnlock);
     }
+    // The store sells twelve products; each is one Money commodity of the shop.
+    std::map<std::string, int> products;
+    for (const char* p : {"zorpsupply7", "zorpsupply30", "pack1", "pack2", "pack3", "pack4", "80d",
+                          "500d", "1200d", "2500d", "6500d", "14000d"})
+        products[std::string("com.brushfalcon.") + p] = 0;
     for (const auto& [id, offer] : One<ShopConfigDataVO>(Tables::Shop)) {
         EXPECT_EQ(offer.ID, id);
         Text("Shop_C", id, "Name", offer.Name);
         Refers<IconConfigData>("Shop_C", id, "Icon", offer.Icon, Tables::Icon);
         Pairs("Shop_C", id, offer.ItemID, offer.Num);
+        for (const auto& [k, chest] : offer.SpecialBuy)
+            Refers<ItemConfigData>("Shop_C", id, "SpecialBuy", chest, Tables::Item);
         if (offer.CurrencyType == ShopCurrencyType::Money) {
-            EXPECT_EQ(offer.CurrencyMoneyId.rfind("com.brushfalcon.", 0), 0u) << id;
+            auto product = products.find(offer.CurrencyMoneyId);
+            EXPECT_NE(product, products.end()) << id << " sells " << offer.CurrencyMoneyId;
+            if (product != products.end()) ++product->second;
         }
     }
+    for (const auto& [product, rows] : products) EXPECT_EQ(rows, 1) << product;
     for (const auto& [id, line] : One<PlotDialogueConfigData>(Tables::PlotDialog)) {
         Text("Dialogue_C", id, "dialogue", line.dialogue);
         Refers<IconConfigData>("Dialogue_C", id, "Icon", line.Icon, Tables::Icon);
@@ -506,6 +522,11 @@ TEST_F(ContentTest, SettingsAssetsNameRowsThatExist) {
         Refers<BuffConfigData>("ConstantData", 0, "revive buff", id, Tables::Buff);
     EXPECT_EQ(c.challengeData.size(), 4u);
     EXPECT_FALSE(c.zombieCrazeData.empty());
+    // Boss drops come at each hpParcent share of the boss's health, from its own pack.
+    EXPECT_GT(c.goldLevelCfg.hpParcent, 0);
+    EXPECT_NE(c.goldLevelCfg.drop, 0);
+    Refers<DropsPackVO>("ConstantData", 0, "goldLevelCfg.drop", c.goldLevelCfg.drop,
+                        Tables::DropPack);
 
     auto player = engine::JsonUtil::Parse(
         ReadText(fs::path(GAME_CONTENT_DIR) / "Resources" / "PlayerData.json"));
@@ -524,6 +545,9 @@ TEST_F(ContentTest, SettingsAssetsNameRowsThatExist) {
         Refers<ItemConfigData>("PlayerData", 0, "dailyTaskReward", r["id"].get<int>(),
                                Tables::Item);
     EXPECT_EQ(data["challenge"].size(), 4u);
+    // Health is drawn one heart per unit.
+    EXPECT_GE(data["health"].get<int>(), 3);
+    EXPECT_LE(data["health"].get<int>(), 10);
     EXPECT_TRUE(data.contains("signData"));
     EXPECT_EQ(tables->GetSignInReward(0, 6)->size(), 7u);  // the first week of a new player
 }

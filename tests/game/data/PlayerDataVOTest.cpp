@@ -93,7 +93,8 @@ TEST(PlayerDataVO, SavedKeysFollowTheRecordOrder) {
                                                "dailyTaskReward",
                                                "shopLimitData",
                                                "shopSpecialLimitData",
-                                               "completedGuidance"};
+                                               "completedGuidance",
+                                               "grantedOrderIds"};
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, expected);
@@ -217,4 +218,14 @@ TEST(PlayerDataConfig, ThePackedStartingProfileMaps) {
             << static_cast<int>(type);
     EXPECT_FALSE(PlayerDataConfig::FromText("{\"data\": 5}"));
     EXPECT_FALSE(PlayerDataConfig::FromText("not json"));
+}
+
+TEST(PlayerDataVO, ASaveFromBeforeTheOrderListLoadsWithNoGrantedOrders) {
+    engine::Json json = TableReader::WriteRecord(Sample());
+    json.erase("grantedOrderIds");
+    std::string error;
+    PlayerDataVO fresh;
+    ASSERT_TRUE(TableReader::ReadRecord(json, fresh, error)) << error;
+    EXPECT_TRUE(fresh.grantedOrderIds.empty());
+    EXPECT_EQ(fresh.gold, Sample().gold);
 }

@@ -206,6 +206,11 @@ void ProfileFixture::Start() {
         ++sent[n.Name()];
         bodies[n.Name()].push_back(n.Body());
     });
+    RegisterProfileProxies(tableTexts);
+}
+
+void RegisterProfileProxies(const std::vector<game::TableText>& tableTexts) {
+    engine::Facade& facade = engine::Facade::Instance();
     facade.RegisterProxy(std::make_unique<game::PersistentDataProxy>("0123456789abcdef", true));
     facade.RegisterProxy(std::make_unique<game::GlobalDataProxy>());
     facade.RegisterProxy(std::make_unique<game::DataTableProxy>(tableTexts));

@@ -30,6 +30,9 @@ std::vector<game::TableText> Tables();
 std::string ConstantDataText();
 std::string PlayerDataText();
 
+// The store, settings, tables, effect queue, chapters and profile, in start-up order.
+void RegisterProfileProxies(const std::vector<game::TableText>& tableTexts);
+
 int64_t Ticks(int year, int month, int day, int hour, int minute = 0, int second = 0);
 
 // Starts the profile the way start-up does (store, settings, tables, effect queue, chapters,

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimRegistration.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "framework/app/AppUIRegistration.h"
 #include "framework/app/MediatorCacheProxy.h"
@@ -28,6 +29,10 @@ std::string ReadContent(const std::string& path) {
 void WindowFixture::SetUp() {
     engine::Runtime::Get().Reset();
     engine::Log::ClearCaptured();
+    // The project's layers, as the launcher reads them before the first scene.
+    std::string error;
+    const auto layers = engine::JsonUtil::Parse(ReadContent("Resources/LayerSettings.json"));
+    ASSERT_TRUE(layers && engine::Layers::Configure(*layers, error)) << error;
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
     game::AppUIRegistration::RegisterAll();

@@ -1,0 +1,28 @@
+#include "game/battle_ui/BattleUIRegistration.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/mvc/Mediator.h"
+#include "game/battle_ui/BossHpBarComponent.h"
+#include "game/battle_ui/BuffListComponent.h"
+#include "game/battle_ui/HUDMediator.h"
+#include "game/battle_ui/HUDWindow.h"
+#include "game/battle_ui/IntegralUIComponent.h"
+#include "game/battle_ui/TaskUIComponent.h"
+#include "game/data/NotificationTrace.h"
+
+namespace game {
+
+void RegisterBattleUIClasses() {
+    using engine::ClassRegistry;
+    ClassRegistry::Register<UIWindow, HUDWindow>("Game.HUDWindow");
+    ClassRegistry::Register<engine::Mediator, HUDMediator>("Game.HUDMediator");
+    ClassRegistry::Register<UIComponent, BossHpBarComponent>("Game.BossHpBarComponent");
+    ClassRegistry::Register<UIComponent, BuffListComponent>("Game.BuffListComponent");
+    ClassRegistry::Register<UIComponent, IntegralUIComponent>("Game.IntegralUIComponent");
+    ClassRegistry::Register<UIComponent, TaskUIComponent>("Game.TaskUIComponent");
+    // What the HUD asks of the level director shows in the notification trace.
+    NotificationTrace::Mark("SPECIAL_SKILL");
+    NotificationTrace::Mark("BATTLE_RESULT_REQUEST");
+}
+
+}  // namespace game

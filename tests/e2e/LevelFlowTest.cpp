@@ -1,0 +1,130 @@
+#include "tests/e2e/GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+using e2e::ExpectInOrder;
+using e2e::GameRun;
+using e2e::RunGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
+void Replace(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(path);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << path;
+    text.replace(at, from.size(), to);
+    WriteFile(path, text);
+}
+
+// The game's content with one change, packed into an app of its own.
+fs::path PackChanged(const fs::path& scratch, const std::function<void(const fs::path&)>& change) {
+    const fs::path content = scratch / "content";
+    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
+    change(content);
+    const fs::path app = scratch / "app";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
+                                " --content " + content.string() + " --out " + app.string() +
+                                " > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return app;
+}
+
+// Errors the log shows other than the windows and parts later issues build.
+int UnexpectedErrors(const GameRun& run) {
+    int n = 0;
+    for (const auto& line : run.Category("log"))
+        if (line.details.rfind("error", 0) == 0 &&
+            line.details.find("Cannot find class type") == std::string::npos)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(LevelFlow, TheFirstStagePlaysItsScriptToItsEnd) {
+    GameRun run = RunGame({"--seconds", "20", "--dev"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
+                        {"level", "enter 1-1"},
+                        {"scene", "loaded Scene_Level01"},
+                        {"notify", "RegistMediatorCommand Game.SceneMediator"},
+                        {"level", "player loaded"},
+                        {"notify", "SET_CLOUD_OPEN"},
+                        {"level", "start 1-1"},
+                        {"level", "script Assets/Main/BehaviorTree/Level/Level01.asset started"},
+                        {"notify", "CREATE_NPC_WITH_GROUP Group1"},
+                        {"notify", "CREATE_NPC_WITH_GROUP Group1"},
+                        {"notify", "CREATE_NPC_WITH_GROUP Group1"},
+                        {"notify", "LEVEL_RESULT false"},
+                        {"level", "end 1-1 won"}});
+    EXPECT_EQ(run.Count("window", "close Startup"), 1);
+    EXPECT_EQ(run.Count("notify", "CREATE_NPC_WITH_GROUP"), 3) << "three waves, then no more";
+    EXPECT_EQ(run.Count("notify", "LEVEL_RESULT"), 1) << "the ended level's script stays off";
+    EXPECT_EQ(UnexpectedErrors(run), 0) << run.output;
+}
+
+TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        const char* error;
+        bool sceneLoaded;
+    };
+    const Case cases[] = {
+        {"broken template",
+         [](const fs::path& c) {
+             Replace(c / "Assets/Main/Prefabs/Levels/Level01.prefab", R"("type": "LevelPoint")",
+                     R"("type": "NoSuchComponent")");
+         },
+         "stage 1-1 template Assets/Main/Prefabs/Levels/Level01.prefab failed to load", true},
+        {"missing scene",
+         [](const fs::path& c) { fs::remove(c / "Assets/Main/Maps/Scene_Level01.scene"); },
+         "stage 1-1 scene Scene_Level01 failed to load", false},
+        {"a tree naming an unknown task",
+         [](const fs::path& c) {
+             Replace(c / "Assets/Main/BehaviorTree/Level/Level01.asset", "Game.NpcCountLessThan",
+                     "Game.NoSuchTask");
+         },
+         "unknown task Game.NoSuchTask", true},
+        {"no player spawn",
+         [](const fs::path& c) {
+             Replace(c / "Assets/Main/Prefabs/Levels/Level01.prefab", R"("name": "PlayerSpawn")",
+                     R"("name": "Spawn")");
+         },
+         "no point PlayerSpawn in the template", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::TempFolder scratch;
+        const fs::path app = PackChanged(scratch.path(), c.change);
+        GameRun run = RunGame({"--seconds", "8", "--dev", "--app-dir", app.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
+                            {"log", c.error},
+                            {"level", "abandoned"},
+                            {"notify", "SET_CLOUD_OPEN"},
+                            {"notify", "OpenMainViewCommand 1"}});
+        EXPECT_EQ(run.Count("window", "close Startup"), 1) << "the clouds opened";
+        if (c.sceneLoaded) EXPECT_GE(run.Find("scene", "unloaded Scene_Level01"), 0) << run.output;
+        EXPECT_EQ(run.Count("notify", "CREATE_NPC_WITH_GROUP"), 0);
+    }
+}

@@ -1,0 +1,422 @@
+#include "engine/anim/AnimRegistration.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/bt/BehaviorTreeRunner.h"
+#include "engine/bt/BtRegistration.h"
+#include "engine/camera/CameraComponentTypes.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Trace.h"
+#include "engine/input/InputRegistration.h"
+#include "engine/mvc/Facade.h"
+#include "engine/nav/NavRegistration.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIComponentTypes.h"
+#include "framework/app/AppUIRegistration.h"
+#include "framework/app/MediatorCacheProxy.h"
+#include "framework/app/RegistMediatorCommand.h"
+#include "framework/app/RemoveMediatorCommand.h"
+#include "framework/app/UIManager.h"
+#include "framework/kit/AudioManager.h"
+#include "framework/kit/AudioPlayer.h"
+#include "framework/kit/KitRegistration.h"
+#include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/combat/DamageableComponent.h"
+#include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/RangeCheckComponent.h"
+#include "game/battle/combat/SpeedComponent.h"
+#include "game/battle/director/DirectorRegistration.h"
+#include "game/battle/director/SceneComponent.h"
+#include "game/battle/director/SceneMediator.h"
+#include "game/battle/director/TestSceneComponent.h"
+#include "game/battle/director/TestingMediator.h"
+#include "game/battle/level/AnimatorEventReceiver.h"
+#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/InputComponent.h"
+#include "game/battle/level/LevelRegistration.h"
+#include "game/battle/level/LoadSceneCommand.h"
+#include "game/battle/level/PreloadSceneCommand.h"
+#include "game/battle/level/SceneProxy.h"
+#include "game/daily/DailyRegistration.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/ConstantConfig.h"
+#include "game/data/GameConsts.h"
+#include "game/data/GameProxies.h"
+#include "game/data/GlobalDataProxy.h"
+#include "game/data/PersistentDataProxy.h"
+#include "game/data/PlayerDataConfig.h"
+#include "game/data/PlayerDataVO.h"
+#include "game/data/UIConfig.h"
+#include "tests/framework/kit/ResourceFixture.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace game;
+
+namespace {
+
+std::string ContentText(const fs::path& path) {
+    return testsupport::TestApp::Read((fs::path(GAME_CONTENT_DIR) / path).string());
+}
+
+// The game's own content, packed, with the level room's services and the profile of a new
+// player: the level flow runs as in the game, frame by frame.
+class LevelFlowTest : public testsupport::ResourceFixture {
+protected:
+    void SetUp() override {
+        ResourceFixture::SetUp();
+        Files files;
+        for (const auto& e : fs::recursive_directory_iterator(GAME_CONTENT_DIR)) {
+            if (!e.is_regular_file()) continue;
+            const std::string rel = fs::relative(e.path(), GAME_CONTENT_DIR).string();
+            if (rel == "Resources/ResourceEnvironmentData.json" || rel == "CMakeLists.txt")
+                continue;
+            files[rel] = testsupport::TestApp::Read(e.path().string());
+        }
+        std::string error;
+        ASSERT_TRUE(engine::Layers::Configure(
+            engine::Json::parse(ContentText("Resources/LayerSettings.json")), error));
+        engine::RegisterAudioTypes();
+        engine::CameraComponentTypes::RegisterAll();
+        engine::UIComponentTypes::RegisterAll();
+        engine::RegisterAnimComponents();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterNavComponents();
+        engine::RegisterInputComponents();
+        engine::bt::RegisterBehaviorTreeTasks();
+        RegisterKitComponents();
+        AppUIRegistration::RegisterAll();
+        RegisterLevelClasses();
+        RegisterCombatClasses();
+        RegisterDirectorClasses();
+        RegisterDailyClasses();
+        Start(files);
+
+        auto& f = engine::Facade::Instance();
+        f.RegisterCommand<RegistMediatorCommand>("RegistMediatorCommand");
+        f.RegisterCommand<RemoveMediatorCommand>("RemoveMediatorCommand");
+        f.RegisterCommand<LoadSceneCommand>("LoadSceneCommand");
+        f.RegisterCommand<PreloadSceneCommand>("PreloadSceneCommand");
+        f.RegisterProxy(std::make_unique<MediatorCacheProxy>());
+        PersistentDataProxy::SetPersistentDataPath(app->data());
+        ConstantConfig::SetAssetText(ContentText("Resources/ConstantData.json"));
+        PlayerDataConfig::SetAssetText(ContentText("Resources/PlayerData.json"));
+        f.RegisterProxy(std::make_unique<PersistentDataProxy>("0123456789abcdef", true));
+        f.RegisterProxy(std::make_unique<GlobalDataProxy>());
+        std::vector<TableText> tables;
+        for (const auto& e :
+             fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Tables"))
+            tables.push_back(
+                {e.path().stem().string(), testsupport::TestApp::Read(e.path().string())});
+        PatchTables(tables);
+        GameProxies::RegisterAll(tables);
+        listener = f.AddListener([this](const engine::Notification& n) {
+            std::string line = n.Name();
+            if (const int* i = n.BodyAs<int>()) line += " " + std::to_string(*i);
+            if (!n.Type().empty()) line += " " + n.Type();
+            sent.push_back(line);
+        });
+        engine::Trace::Enable("scene");
+        engine::Trace::Enable("level");
+        engine::Trace::SetSink(
+            [this](const std::string& c, const std::string& d) { trace.push_back(c + " " + d); });
+        engine::Log::ClearCaptured();
+    }
+    void TearDown() override {
+        engine::Trace::SetSink({});
+        engine::Trace::EnableAll(false);
+        engine::Facade::Instance().RemoveListener(listener);
+        ConstantConfig::SetAssetText("");
+        PlayerDataConfig::SetAssetText("");
+        engine::Facade::Instance().Reset();
+        ResourceFixture::TearDown();
+    }
+
+    virtual void PatchTables(std::vector<TableText>& tables) { (void)tables; }
+
+    void Send(const std::string& name, std::any body = {}, const std::string& type = {}) {
+        engine::Facade::Instance().SendNotification(name, std::move(body), type);
+    }
+    SceneProxy& scene() const {
+        return *engine::Facade::Instance().RetrieveProxy<SceneProxy>(SceneProxy::NAME);
+    }
+    CharacterProxy& character() const {
+        return *engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
+    }
+    BattleProxy& battle() const {
+        return *engine::Facade::Instance().RetrieveProxy<BattleProxy>(BattleProxy::NAME);
+    }
+    template <typename M>
+    M* Mediator(const char* name) const {
+        return dynamic_cast<M*>(engine::Facade::Instance().RetrieveMediator(name));
+    }
+    SceneComponent* Director() const {
+        auto* m = Mediator<SceneMediator>(SceneMediator::NAME);
+        return m ? m->scene : nullptr;
+    }
+    int Index(const std::vector<std::string>& lines, const std::string& prefix) const {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+    int Count(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& s : sent) n += s.rfind(prefix, 0) == 0;
+        return n;
+    }
+    bool Running() const { return scene().LevelStatus() == 1; }
+
+    std::vector<std::string> sent;
+    std::vector<std::string> trace;
+    int listener = 0;
+};
+
+}  // namespace
+
+TEST_F(LevelFlowTest, EnteringTheFirstStageBuildsTheLevelAndItsPlayer) {
+    Send("LoadSceneCommand", 1);
+    EXPECT_EQ(scene().levelData().missionID, 1) << "the row is stored before anything loads";
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    SceneComponent* director = Director();
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(director->NpcPoints.at("Group1").size(), 15u);
+    EXPECT_EQ(director->TrapPoints.size(), 2u);
+    ASSERT_NE(director->playerSpawnPoint, nullptr);
+
+    Entity* player = scene().Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GUID, character().PlayerGUID());
+    EXPECT_EQ(player->Position(), director->playerSpawnPoint->position());
+    std::vector<std::string> order;
+    for (const auto& c : player->Components()) order.push_back(typeid(*c).name());
+    const std::vector<std::string> expected = {
+        typeid(InputComponent).name(),      typeid(MovementComponent).name(),
+        typeid(SpeedComponent).name(),      typeid(FaceComponent).name(),
+        typeid(LockTargetComponent).name(), typeid(DamageableComponent).name(),
+        typeid(RangeCheckComponent).name()};
+    EXPECT_EQ(order, expected);
+    auto* range = player->GetComponent<RangeCheckComponent>();
+    EXPECT_EQ(range->rangeCheckType, RangeCheckEnum::RANGEENUM_SPHERE);
+    EXPECT_FLOAT_EQ(range->checkDistanceMax, 1);
+    EXPECT_FLOAT_EQ(range->checkAngle, 0);
+    EXPECT_FLOAT_EQ(range->checkInterval, 0.1f);
+    EXPECT_EQ(range->supposeLayer, engine::Layers::GetMask({"Enemy"}));
+
+    // A new player owns no talents: the record is the profile's own numbers.
+    const BattlePropertyVO* vo = battle().GetProperty(player->GUID);
+    ASSERT_NE(vo, nullptr);
+    const PlayerDataVO& profile = *character().player();
+    EXPECT_FLOAT_EQ(vo->hpMax.Value(), static_cast<float>(profile.health));
+    EXPECT_EQ(vo->hp, profile.health);
+    EXPECT_FLOAT_EQ(vo->furyTime.Value(), 10);
+    EXPECT_FLOAT_EQ(vo->buffDuration.Value(), 5);
+    EXPECT_FLOAT_EQ(vo->damage.valueMul, 0);
+    EXPECT_FLOAT_EQ(vo->moveSpeed.Value(), profile.speed);
+    EXPECT_FLOAT_EQ(vo->firstAtkTime, 0.3f);
+    EXPECT_FLOAT_EQ(vo->visibleTimeWhenHurt, 3);
+    EXPECT_EQ(vo->checkType, RangeCheckEnum::RANGEENUM_SECTOR);
+    EXPECT_EQ(vo->skillVO.Description, "fury skill");
+
+    ASSERT_NE(player->sceneObject(), nullptr);
+    EXPECT_EQ(player->sceneObject()->layer(), engine::Layers::NameToLayer("Player"));
+    EXPECT_EQ(player->transform()->Find("LookAtPoint")->sceneObject()->layer(),
+              engine::Layers::NameToLayer("Player"));
+
+    // In the order the level opens.
+    const int open = Index(sent, "SET_CLOUD_OPEN");
+    EXPECT_LT(Index(sent, "RegistMediatorCommand Game.SceneMediator"), open);
+    EXPECT_GE(open, 0);
+    EXPECT_LT(Index(trace, "level player loaded"), Index(trace, "level start 1-1"));
+    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0) << "the script waits for the start delay";
+    ASSERT_TRUE(FramesUntil([&] {
+        return Index(trace, "level script Assets/Main/BehaviorTree/Level/Level01.asset started") >=
+               0;
+    }));
+    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP Group1"), 1);
+    ASSERT_NE(director->bTree, nullptr);
+    EXPECT_TRUE(director->bTree->IsExecuting());
+}
+
+TEST_F(LevelFlowTest, LeavingUnloadsTheLevelAndGoesHome) {
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    Entity* level = Mediator<SceneMediator>(SceneMediator::NAME)->sceneEntity.Get();
+    sent.clear();
+    Send("LoadSceneCommand", 0, "any type");
+    ASSERT_TRUE(FramesUntil([&] { return Count("OpenMainViewCommand") > 0; }));
+    EXPECT_EQ(Index(sent, "RemoveMediatorCommand Game.SceneMediator"), 1);
+    EXPECT_EQ(Mediator<SceneMediator>(SceneMediator::NAME), nullptr);
+    EXPECT_FALSE(level->IsAlive);
+    EXPECT_EQ(scene().Player(), nullptr);
+    EXPECT_GE(Index(trace, "scene unloaded Scene_Level01"), 0);
+    int chapter = 0, stage = 0;
+    character().GetCurChapterAndStage(chapter, stage);
+    EXPECT_GE(Index(sent, "OpenMainViewCommand " + std::to_string(stage)), 0);
+}
+
+TEST_F(LevelFlowTest, CommandCases) {
+    struct Case {
+        const char* name;
+        std::any body;
+        const char* type;
+        const char* mediator;  // registered afterwards, or null
+    };
+    const Case cases[] = {
+        {"id 5 with type test enters the test level", 5, "test", TestingMediator::NAME},
+        {"a body that is no int does nothing", std::string("1"), "", nullptr},
+        {"another type does nothing", 1, "other", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = Count("RegistMediatorCommand");
+        Send("LoadSceneCommand", c.body, c.type);
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_EQ(Count("RegistMediatorCommand") - before, c.mediator ? 1 : 0);
+        if (c.mediator) EXPECT_TRUE(engine::Facade::Instance().HasMediator(c.mediator));
+        EXPECT_FALSE(engine::Facade::Instance().HasMediator(SceneMediator::NAME));
+    }
+    // The test level: the player without damage intake, with no level flow.
+    Entity* player = scene().Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetComponent<DamageableComponent>(), nullptr);
+    EXPECT_FLOAT_EQ(battle().GetProperty(player->GUID)->firstAtkTime, 0);
+    EXPECT_EQ(scene().LevelStatus(), 0);
+    EXPECT_GE(Index(sent, "SET_CLOUD_OPEN"), 0);
+    Send("LoadSceneCommand", 0);
+    ASSERT_TRUE(FramesUntil([&] { return Count("OpenMainViewCommand") > 0; }));
+    EXPECT_FALSE(engine::Facade::Instance().HasMediator(TestingMediator::NAME))
+        << "the test level leaves the same way";
+    EXPECT_GE(Index(trace, "scene unloaded Scene_LevelArt"), 0);
+}
+
+TEST_F(LevelFlowTest, AHomeSceneIsUnloadedBeforeTheLevelLoads) {
+    Send("PreloadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Index(sent, "SCENE_PRELOAD_OVER") >= 0; }));
+    EXPECT_GE(Index(trace, "scene loaded Scene_Level01_Login"), 0);
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    const int unloaded = Index(trace, "scene unloaded Scene_Level01_Login");
+    ASSERT_GE(unloaded, 0);
+    EXPECT_LT(unloaded, Index(trace, "scene loaded Scene_Level01 "));
+    EXPECT_EQ(PreloadSceneCommand::LoginScenePath("Assets/Maps/Level3.scene"),
+              "Assets/Maps/Level3_Login.scene");
+    EXPECT_EQ(PreloadSceneCommand::LoginScenePath("Level3.scene"), "Level3_Login.scene");
+}
+
+TEST_F(LevelFlowTest, TheLoadingWindowCoversTheWayInAndClosesWhenTheCloudsOpen) {
+    ASSERT_NE(UIManager::Instance()->OpenWindow(UIConfig::Loading, 1), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Index(sent, "ON_CLOUD_CLOSE") >= 0; }));
+    EXPECT_LT(Index(sent, "ON_CLOUD_CLOSE"), Index(sent, "LoadSceneCommand 1"));
+    ASSERT_TRUE(FramesUntil([&] { return Index(sent, "ON_CLOUD_OPEN") >= 0; }));
+    EXPECT_LT(Index(sent, "SET_CLOUD_OPEN"), Index(sent, "ON_CLOUD_OPEN"));
+    Frame();
+    EXPECT_EQ(UIManager::Instance()->GetWindow("LoadingView"), nullptr);
+    EXPECT_TRUE(Running());
+}
+
+TEST_F(LevelFlowTest, AScriptDueAfterTheLevelWasLeftStaysOff) {
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    Send("LoadSceneCommand", 0);  // before the 1.5 s start delay
+    Seconds(4.0f);
+    EXPECT_EQ(Index(trace, "level script"), -1);
+    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0);
+}
+
+TEST_F(LevelFlowTest, TheStageMusicIsTheStorysWhenTheStageOpensWithAnIllustration) {
+    struct Case {
+        const char* name;
+        int stage;
+        const char* music;
+    };
+    const Case cases[] = {{"stage 1-1 opens with an illustration", 1, "bgm_story"},
+                          {"stage 1-2 plays its own music", 2, "bgm_level"}};
+    // The music channel comes up as at start-up.
+    AudioManager::Instance()->InitArchetype(GameConsts::AudioSource::Archetype);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        character().player()->stage = c.stage;
+        Send("LoadSceneCommand", c.stage);
+        // The music starts once the level runs, when its clip has loaded.
+        auto playing = [&] {
+            AudioPlayer* main = AudioManager::Instance()->mainPlayer();
+            const engine::AudioClip* clip = main ? main->currentClip.Get() : nullptr;
+            return clip && clip->name == c.music;
+        };
+        ASSERT_TRUE(FramesUntil(playing));
+        EXPECT_GE(Index(trace, "level start"), 0);
+        Send("LoadSceneCommand", 0);
+        ASSERT_TRUE(FramesUntil([&] { return scene().Player() == nullptr && !Director(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+}
+
+TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
+    engine::Runtime::Get().Reset();
+    engine::Facade::Instance().Reset();
+    std::vector<std::string> heard;
+    const int id = engine::Facade::Instance().AddListener([&](const engine::Notification& n) {
+        std::string line = n.Name();
+        if (const bool* b = n.BodyAs<bool>()) line += *b ? " true" : " false";
+        heard.push_back(line);
+    });
+    auto* receiver = engine::SceneObject::Create("Clouds")->AddComponent<AnimatorEventReceiver>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"OnCloudOpen", "ON_CLOUD_OPEN"},
+        {"OnCloudClose", "ON_CLOUD_CLOSE"},
+        {"OnShowPlotComplete", "SHOWPLOTDIALOG"},
+        {"OnPlotStoryllustrationComplete", "SHOWPLOTSTORYCOMPLETE"},
+        {"ShowWeapon", "SHOW_WEAPON true"},
+        {"HideWeapon", "SHOW_WEAPON false"},
+    };
+    for (const auto& [method, notification] : cases) {
+        SCOPED_TRACE(method);
+        heard.clear();
+        engine::AnimationEvent e;
+        e.functionName = method;
+        EXPECT_TRUE(receiver->ReceiveAnimationEvent(e));
+        EXPECT_EQ(heard, std::vector<std::string>{notification});
+    }
+    engine::Facade::Instance().RemoveListener(id);
+    engine::Runtime::Get().Reset();
+}
+
+namespace {
+
+// The health talent (attribute row 301), patched to give 12.7 at level 1.
+class TalentedPlayerTest : public LevelFlowTest {
+protected:
+    void PatchTables(std::vector<TableText>& tables) override {
+        for (TableText& t : tables) {
+            if (t.name != "TalentAttribute_C") continue;
+            const std::string from =
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 1.0)";
+            const size_t at = t.text.find(from);
+            ASSERT_NE(at, std::string::npos);
+            t.text.replace(
+                at, from.size(),
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 12.7)");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
+    character().player()->talents = {{1, 1}};  // talent 1 reads attribute row 301
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    const BattlePropertyVO* vo = battle().GetProperty(scene().Player()->GUID);
+    ASSERT_NE(vo, nullptr);
+    const int64_t health = character().player()->health;
+    EXPECT_FLOAT_EQ(vo->hpMax.valuePlus, 12);
+    EXPECT_EQ(vo->hp, health + 12);
+}
