@@ -20,6 +20,8 @@ public:
     static constexpr const char* FirstScene = "Launch";
     // Exit code of a run whose start-up failed.
     static constexpr int StartupFailed = 3;
+    // Exit code of a run whose last save attempt failed: progress was lost.
+    static constexpr int SaveFailed = 4;
 
     void Launch(const RunOptions& options);
     bool ShouldStop();

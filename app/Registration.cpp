@@ -7,6 +7,7 @@
 #include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
+#include "engine/mvc/Facade.h"
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
@@ -17,6 +18,7 @@
 #include "game/battle/level/LevelRegistration.h"
 #include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/PersistentDataProxy.h"
 #include "game/data/StartupRegistration.h"
 #include "game/home/HomeRegistration.h"
 #include "game/platform/PlatformRegistration.h"
@@ -58,13 +60,31 @@ bool RunShouldStop() {
     return GameLauncher::Get().ShouldStop();
 }
 
+namespace {
+
+const game::PersistentDataProxy* SaveStore() {
+    return engine::Facade::Instance().RetrieveProxy<game::PersistentDataProxy>(
+        game::PersistentDataProxy::NAME);
+}
+
+}  // namespace
+
 int RunExitCode() {
-    return GameLauncher::Get().ExitCode();
+    if (const int code = GameLauncher::Get().ExitCode()) return code;
+    const game::PersistentDataProxy* store = SaveStore();
+    return store && store->lastWriteFailed() ? GameLauncher::SaveFailed : 0;
 }
 
 engine::Json GameSummary() {
     engine::Json summary = engine::Json::object();
     summary["startup"] = GameLauncher::Get().Summary();
+    engine::Json saves = {{"written", 0}, {"failed", 0}};
+    if (const game::PersistentDataProxy* store = SaveStore()) {
+        saves["written"] = store->writesDone();
+        saves["failed"] = store->writesFailed();
+        if (!store->isAvailable()) saves["unavailable"] = store->whyUnavailable();
+    }
+    summary["saves"] = std::move(saves);
     return summary;
 }
 

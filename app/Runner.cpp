@@ -62,7 +62,8 @@ void Runner::SetUpTrace() {
         if (details.rfind("open ", 0) == 0) windowsOpened.push_back(details.substr(5));
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
-        if (e.level == engine::LogLevel::Error) ++errors;
+        if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
+            firstErrors.push_back(e.text.size() > 300 ? e.text.substr(0, 300) + "..." : e.text);
         // A development build copies the game's warnings and errors into the timeline.
         if (options.dev && e.level != engine::LogLevel::Info)
             engine::Trace::Write(
@@ -137,9 +138,11 @@ void Runner::WriteSummary(int exitCode) const {
     summary["traceLines"] = traceLines;
     summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows
     summary["errors"] = errors;
+    summary["firstErrors"] = firstErrors;
     summary["game"] = GameSummary();
     std::ofstream out(options.summaryJson);
-    out << summary.dump(2) << "\n";
+    // Error texts may quote bytes from outside that are not UTF-8; they are shown replaced.
+    out << summary.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";
 }
 
 }  // namespace app

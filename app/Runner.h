@@ -29,6 +29,8 @@ private:
     int errors = 0;
     double wallSeconds = 0;
     std::vector<std::string> windowsOpened;
+    static constexpr int MaxListedErrors = 5;
+    std::vector<std::string> firstErrors;  // the first MaxListedErrors, cut to 300 characters
 };
 
 }  // namespace app

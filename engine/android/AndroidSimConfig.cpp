@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 #include <fstream>
 #include <sstream>
 
@@ -30,10 +33,30 @@ public:
         else if constexpr (std::is_floating_point_v<T>)
             fits = v.is_number();
         if (!fits) {
-            error = fmt::format("{}.{}: wrong kind of value {}", path, key, v.dump());
+            error = fmt::format("{}.{}: wrong kind of value {}", path, key, JsonUtil::Excerpt(v));
             return;
         }
-        out = v.get<T>();
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // Checked before the conversion, which would narrow (or be undefined) otherwise.
+            const double lowest = static_cast<double>(std::numeric_limits<T>::lowest());
+            const double highest = static_cast<double>(std::numeric_limits<T>::max());
+            if (!InRange(key, v, lowest, highest)) return;
+            if constexpr (std::is_integral_v<T>)
+                out = static_cast<T>(v.get<long long>());
+            else
+                out = static_cast<T>(v.get<double>());
+        } else {
+            out = v.get<T>();
+        }
+    }
+
+    // A number field that must also lie within [lowest, highest].
+    template <typename T>
+    void Read(const char* key, T& out, double lowest, double highest) {
+        if (!Ok() || !object.contains(key)) return;
+        const Json& v = object[key];
+        if (v.is_number() && !InRange(key, v, lowest, highest)) return;
+        Read(key, out);
     }
 
     // A number or a text, kept as text (error codes may be given either way).
@@ -45,7 +68,7 @@ public:
         else if (v.is_number())
             out = v.dump();
         else
-            error = fmt::format("{}.{}: wrong kind of value {}", path, key, v.dump());
+            error = fmt::format("{}.{}: wrong kind of value {}", path, key, JsonUtil::Excerpt(v));
     }
 
     const Json* Object(const char* key) {
@@ -57,10 +80,22 @@ public:
         return &object[key];
     }
 
+    bool InRange(const char* key, const Json& v, double lowest, double highest) {
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d >= lowest && d <= highest) return true;
+        error = fmt::format("{}.{}: {} is out of range [{}, {}]", path, key, JsonUtil::Excerpt(v),
+                            lowest, highest);
+        return false;
+    }
+
     const Json& object;
     std::string path;
     std::string& error;
 };
+
+// Seconds of real time: over an hour no run or test waits for an answer, and such a delay
+// would leave a reply (a pending order) undelivered without a word.
+constexpr double MaxDelaySeconds = 3600;
 
 bool ReadPurchase(const Json& json, const std::string& path, PurchaseOutcome& out,
                   std::string& error) {
@@ -96,7 +131,7 @@ bool ReadAdUnit(const Json& json, const std::string& path, AdUnitBehaviour& out,
     FieldReader r(json, path, error);
     r.Read("fill", out.fill);
     r.Read("loadError", out.loadError);
-    r.Read("failFirst", out.failFirst);
+    r.Read("failFirst", out.failFirst, 0, 1'000'000);
     r.Read("reward", out.reward);
     r.Read("playbackError", out.playbackError);
     return r.Ok();
@@ -104,7 +139,7 @@ bool ReadAdUnit(const Json& json, const std::string& path, AdUnitBehaviour& out,
 
 bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) {
     FieldReader r(json, "publisher", error);
-    r.Read("replyDelay", out.replyDelay);
+    r.Read("replyDelay", out.replyDelay, 0, MaxDelaySeconds);
     r.Read("uuid", out.uuid);
     r.Read("analyticsUid", out.analyticsUid);
     if (const Json* purchase = r.Object("purchase")) {
@@ -177,12 +212,12 @@ bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) 
 
 bool ReadAds(const Json& json, AndroidSimConfig& out, std::string& error) {
     FieldReader r(json, "ads", error);
-    r.Read("initDelay", out.adInitDelay);
-    r.Read("loadDelay", out.adLoadDelay);
-    r.Read("showSeconds", out.adShowSeconds);
+    r.Read("initDelay", out.adInitDelay, 0, MaxDelaySeconds);
+    r.Read("loadDelay", out.adLoadDelay, 0, MaxDelaySeconds);
+    r.Read("showSeconds", out.adShowSeconds, 0, MaxDelaySeconds);
     r.Read("rewardLabel", out.rewardLabel);
-    r.Read("rewardAmount", out.rewardAmount);
-    r.Read("bannerHeight", out.bannerHeight);
+    r.Read("rewardAmount", out.rewardAmount, 0, 1e9);
+    r.Read("bannerHeight", out.bannerHeight, 0, 10'000);
     r.Read("interstitialFill", out.interstitialFill);
     if (!r.Ok() || !ReadAdUnit(json, "ads", out.adDefaults, error)) return false;
     if (const Json* units = r.Object("units")) {
@@ -238,9 +273,9 @@ bool AndroidSimConfig::LoadFile(const std::string& path, AndroidSimConfig& out,
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto json = JsonUtil::Parse(text.str());
+    auto json = JsonUtil::Parse(text.str(), error);
     if (!json) {
-        error = path + ": not JSON";
+        error = path + ": not JSON: " + error;
         return false;
     }
     if (!FromJson(*json, out, error)) {

@@ -84,7 +84,9 @@ struct AndroidSimConfig {
     const PurchaseOutcome& PurchaseFor(const std::string& productId) const;
     const AdUnitBehaviour& AdUnit(const std::string& unitId) const;
 
-    // Fields missing from the JSON keep their defaults; a field of the wrong kind is an error.
+    // Fields missing from the JSON keep their defaults; a field of the wrong kind, or a number
+    // out of its range (delays 0..3600 s, failFirst 0..1e6, bannerHeight 0..10000, rewardAmount
+    // 0..1e9), is an error naming the field.
     static bool FromJson(const Json& json, AndroidSimConfig& out, std::string& error);
     static bool LoadFile(const std::string& path, AndroidSimConfig& out, std::string& error);
 };

@@ -69,7 +69,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         par.hash = Animator::StringToHash(par.name);
         auto type = ParseType(JsonUtil::Read<std::string>(p, "type", "Float"));
         if (par.name.empty() || !type) {
-            error = "bad parameter " + p.dump();
+            error = "bad parameter " + JsonUtil::Excerpt(p);
             return nullptr;
         }
         par.type = *type;
@@ -84,7 +84,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         st.speed = JsonUtil::Read<float>(s, "speed", 1.0f);
         st.loop = JsonUtil::Read<bool>(s, "loop", false);
         if (st.name.empty() || !(st.length > 0)) {
-            error = "bad state " + s.dump();
+            error = "bad state " + JsonUtil::Excerpt(s);
             return nullptr;
         }
         for (const Json& e : s.value("events", Json::array())) {
@@ -120,7 +120,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         tr.from = from == "Any" ? -1 : stateIndex(from);
         tr.to = stateIndex(JsonUtil::Read<std::string>(t, "to", ""));
         if ((from != "Any" && tr.from < 0) || tr.to < 0) {
-            error = "transition with unknown state " + t.dump();
+            error = "transition with unknown state " + JsonUtil::Excerpt(t);
             return nullptr;
         }
         tr.hasExitTime = JsonUtil::Read<bool>(t, "hasExitTime", false);
@@ -131,7 +131,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
                 Animator::StringToHash(JsonUtil::Read<std::string>(cond, "parameter", "")));
             auto mode = ParseMode(JsonUtil::Read<std::string>(cond, "mode", "If"));
             if (cd.parameter < 0 || !mode) {
-                error = "bad condition " + cond.dump();
+                error = "bad condition " + JsonUtil::Excerpt(cond);
                 return nullptr;
             }
             cd.mode = *mode;

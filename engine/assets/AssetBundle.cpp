@@ -47,7 +47,9 @@ bool IsScene(const std::string& path) {
 
 }  // namespace
 
-AssetBundle::~AssetBundle() = default;
+AssetBundle::~AssetBundle() {
+    if (archive) zip_discard(archive);
+}
 
 AssetBundle* AssetBundleCreateRequest::assetBundle() const {
     return isDone() ? bundle.Get() : nullptr;
@@ -99,18 +101,32 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path, std::string& err
         Log::Error("{}", error);
         return nullptr;
     }
-    return LoadFromMemory(*bytes, path, error);
+    return LoadFromMemory(std::move(*bytes), path, error);
 }
 
 AssetBundle* AssetBundle::LoadFromMemory(const Bytes& bytes, const std::string& origin,
                                          std::string& error) {
+    return LoadFromMemory(Bytes(bytes), origin, error);
+}
+
+AssetBundle* AssetBundle::LoadFromMemory(Bytes&& bytes, const std::string& origin,
+                                         std::string& error) {
+    std::unique_ptr<AssetBundle> b(new AssetBundle());
+    b->origin = origin;
+    b->archiveBytes = std::move(bytes);
     zip_error_t zerr;
     zip_error_init(&zerr);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
-    zip_t* za = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr) : nullptr;
-    if (!za) {
-        error = "Failed to decompress data for the AssetBundle '" + origin +
-                "': " + zip_error_strerror(&zerr);
+    zip_source_t* src =
+        zip_source_buffer_create(b->archiveBytes.data(), b->archiveBytes.size(), 0, &zerr);
+    b->archive = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr) : nullptr;
+    if (!b->archive) {
+        // From memory, "no such file" means a header points at what is not there (an entry
+        // whose size says zip64 without its record, say), not a missing file.
+        const bool noEntry = zip_error_code_zip(&zerr) == ZIP_ER_NOENT;
+        error = "Failed to decompress data for the AssetBundle '" + origin + "': " +
+                (noEntry ? std::string("Zip archive inconsistent: a header names data that is "
+                                       "not there")
+                         : std::string(zip_error_strerror(&zerr)));
         zip_error_fini(&zerr);
         if (src) zip_source_free(src);
         Log::Error("{}", error);
@@ -118,41 +134,25 @@ AssetBundle* AssetBundle::LoadFromMemory(const Bytes& bytes, const std::string& 
     }
     zip_error_fini(&zerr);
 
-    std::unique_ptr<AssetBundle> b(new AssetBundle());
     int commentLength = 0;
-    if (const char* comment = zip_get_archive_comment(za, &commentLength, ZIP_FL_ENC_RAW))
+    if (const char* comment = zip_get_archive_comment(b->archive, &commentLength, ZIP_FL_ENC_RAW))
         b->bundleName.assign(comment, static_cast<size_t>(commentLength));
-    const zip_int64_t count = zip_get_num_entries(za, 0);
-    bool ok = true;
-    for (zip_int64_t i = 0; i < count && ok; ++i) {
+    const zip_int64_t count = zip_get_num_entries(b->archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(za, static_cast<zip_uint64_t>(i), 0, &st) != 0) {
-            ok = false;
-            break;
+        zip_stat_init(&st);
+        if (zip_stat_index(b->archive, static_cast<zip_uint64_t>(i), 0, &st) != 0 || !st.name ||
+            !(st.valid & ZIP_STAT_SIZE)) {
+            error = "Failed to read data for the AssetBundle '" + origin + "': entry " +
+                    std::to_string(i) + ": " + zip_strerror(b->archive);
+            Log::Error("{}", error);
+            return nullptr;
         }
         std::string name = st.name;
-        if (!name.empty() && name.back() == '/') continue;  // folder entry
-        std::string data(static_cast<size_t>(st.size), '\0');
-        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
-        if (!f) {
-            ok = false;
-            break;
-        }
-        const zip_int64_t got = zip_fread(f, data.data(), st.size);
-        zip_fclose(f);
-        if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
-            ok = false;
-            break;
-        }
+        if (name.empty() || name.back() == '/') continue;  // folder entry
+        if (b->entries.count(name)) continue;  // a second entry of a name: the first wins
         b->order.push_back(name);
-        b->entries[name] = std::move(data);
-    }
-    if (!ok)
-        error = "Failed to read data for the AssetBundle '" + origin + "': " + zip_strerror(za);
-    zip_discard(za);
-    if (!ok) {
-        Log::Error("{}", error);
-        return nullptr;
+        b->entries[name] = Entry{static_cast<uint64_t>(i), st.size};
     }
     if (!b->bundleName.empty() && FindLoaded(b->bundleName)) {
         error = "The AssetBundle '" + origin +
@@ -164,6 +164,53 @@ AssetBundle* AssetBundle::LoadFromMemory(const Bytes& bytes, const std::string& 
     AssetBundle* raw = b.get();
     Reg().open.push_back(std::move(b));
     return raw;
+}
+
+std::string AssetBundle::Label() const {
+    return bundleName.empty() ? origin : bundleName;
+}
+
+bool AssetBundle::ReadEntry(const std::string& path, std::string& bytes, std::string& error) const {
+    auto it = entries.find(path);
+    auto fail = [&](const std::string& reason) {
+        error = "Failed to read data for the AssetBundle '" + Label() + "': entry '" + path + "' " +
+                reason;
+        bytes.clear();
+        return false;
+    };
+    if (it == entries.end() || !archive) return fail("is not in the bundle");
+    const uint64_t declared = it->second.size;
+    const uint64_t bound = std::min<uint64_t>(MaxEntryBytes, archiveBytes.size() * MaxUnpackRatio);
+    if (declared > bound)
+        return fail("declares " + std::to_string(declared) + " bytes, more than the " +
+                    std::to_string(bound) + " a bundle of " + std::to_string(archiveBytes.size()) +
+                    " bytes can hold");
+    zip_file_t* f = zip_fopen_index(archive, it->second.index, 0);
+    if (!f) return fail(std::string("cannot be opened: ") + zip_strerror(archive));
+    bytes.assign(static_cast<size_t>(declared), '\0');
+    zip_int64_t got = 0;
+    while (static_cast<uint64_t>(got) < declared) {
+        const zip_int64_t n =
+            zip_fread(f, bytes.data() + got, declared - static_cast<uint64_t>(got));
+        if (n < 0) {
+            const std::string reason = zip_file_strerror(f);
+            zip_fclose(f);
+            return fail("cannot be unpacked: " + reason);
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    char extra = 0;
+    const zip_int64_t more = static_cast<uint64_t>(got) == declared ? zip_fread(f, &extra, 1) : 0;
+    const std::string moreReason = more < 0 ? zip_file_strerror(f) : "";
+    zip_fclose(f);
+    if (static_cast<uint64_t>(got) < declared)
+        return fail("holds " + std::to_string(got) + " bytes, fewer than the " +
+                    std::to_string(declared) + " it declares");
+    if (more > 0)
+        return fail("holds more than the " + std::to_string(declared) + " bytes it declares");
+    if (more < 0) return fail("cannot be unpacked: " + moreReason);
+    return true;
 }
 
 std::vector<AssetBundle*> AssetBundle::GetAllLoadedAssetBundles() {
@@ -228,10 +275,14 @@ Asset* AssetBundle::LoadEntry(const std::string& path, const std::string& type) 
     const std::string resolved = type == "Object" ? AssetTypes::DefaultType(path) : type;
     const std::string key = path + "|" + resolved;
     if (auto it = loaded.find(key); it != loaded.end()) return it->second.get();
-    std::string error;
-    std::unique_ptr<Asset> a = AssetTypes::Read(resolved, path, entries.at(path), error);
+    std::string error, bytes;
+    if (!ReadEntry(path, bytes, error)) {
+        Log::Error("{}", error);
+        return nullptr;
+    }
+    std::unique_ptr<Asset> a = AssetTypes::Read(resolved, path, bytes, error);
     if (!a) {
-        Log::Error("AssetBundle {}: {}", bundleName, error);
+        Log::Error("AssetBundle {}: {}: {}", Label(), path, error);
         return nullptr;
     }
     Asset* raw = a.get();
@@ -268,7 +319,9 @@ const SceneAsset* AssetBundle::LoadScene(const std::string& sceneName, std::stri
     const std::string key = *path + "|SceneAsset";
     if (auto it = loaded.find(key); it != loaded.end())
         return static_cast<const SceneAsset*>(it->second.get());
-    std::unique_ptr<Asset> a = AssetTypes::Read("SceneAsset", *path, entries.at(*path), error);
+    std::string bytes;
+    if (!ReadEntry(*path, bytes, error)) return nullptr;
+    std::unique_ptr<Asset> a = AssetTypes::Read("SceneAsset", *path, bytes, error);
     if (!a) return nullptr;
     auto* raw = static_cast<const SceneAsset*>(a.get());
     loaded[key] = std::move(a);

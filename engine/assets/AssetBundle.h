@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct zip;  // libzip's archive
+
 namespace engine {
 
 class AssetBundle;
@@ -46,16 +48,24 @@ private:
 };
 
 // One zip file of packed assets. Open bundles are owned by the engine until Unload; assets
-// loaded from a bundle are owned by it and die with Unload(true).
+// loaded from a bundle are owned by it and die with Unload(true). The bundle keeps its file's
+// bytes and unpacks an entry only when an asset of it is loaded. An entry's declared size is
+// checked before anything is allocated for it: no more than the bundle's own size can unpack
+// to, and never more than MaxEntryBytes.
 class AssetBundle : public Trackable {
 public:
     using Bytes = std::vector<uint8_t>;
+    static constexpr uint64_t MaxEntryBytes = 64ull << 20;
+    // Deflate unpacks at most about 1,032 bytes per packed byte.
+    static constexpr uint64_t MaxUnpackRatio = 1032;
     ~AssetBundle() override;
 
     static std::unique_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
     // Immediate forms; null with `error` set (also logged) on failure.
     static AssetBundle* LoadFromFile(const std::string& path, std::string& error);
     static AssetBundle* LoadFromMemory(const Bytes& bytes, const std::string& origin,
+                                       std::string& error);
+    static AssetBundle* LoadFromMemory(Bytes&& bytes, const std::string& origin,
                                        std::string& error);
     static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
     static AssetBundle* FindLoaded(const std::string& bundleName);
@@ -83,13 +93,26 @@ public:
     // without, they live on until UnloadAll.
     void Unload(bool unloadAllLoadedObjects);
 
+    // The unpacked bytes of one entry by its logical path; false with the reason (naming the
+    // bundle and the entry) otherwise.
+    bool ReadEntry(const std::string& path, std::string& bytes, std::string& error) const;
+
 private:
+    struct Entry {
+        uint64_t index = 0;  // in the zip file
+        uint64_t size = 0;   // declared, unpacked
+    };
+
     AssetBundle() = default;
     const std::string* FindEntry(const std::string& assetName, const std::string& type) const;
     Asset* LoadEntry(const std::string& path, const std::string& type);
+    std::string Label() const;
 
     std::string bundleName;
-    std::map<std::string, std::string> entries;            // logical path -> bytes
+    std::string origin;                                    // the file or URL, for messages
+    Bytes archiveBytes;                                    // the zip file, read by `archive`
+    ::zip* archive = nullptr;                              // open over archiveBytes
+    std::map<std::string, Entry> entries;                  // logical path -> where it is
     std::vector<std::string> order;                        // entry order in the file
     std::map<std::string, std::unique_ptr<Asset>> loaded;  // "path|type" -> asset
 };

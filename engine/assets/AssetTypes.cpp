@@ -18,8 +18,12 @@ namespace engine {
 namespace {
 
 std::optional<Json> ParseObject(const std::string& bytes, std::string& error) {
-    Json j = Json::parse(bytes, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<Json> j = JsonUtil::Parse(bytes, error);
+    if (!j) {
+        error = "not a JSON object: " + error;
+        return std::nullopt;
+    }
+    if (!j->is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }

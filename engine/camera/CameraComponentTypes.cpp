@@ -25,7 +25,8 @@ void CameraComponentTypes::RegisterAll() {
                     const int layer =
                         n.is_string() ? Layers::NameToLayer(n.get<std::string>()) : -1;
                     if (layer < 0)
-                        f.Fail(fmt::format("cullingMask names an unknown layer {}", n.dump()));
+                        f.Fail(fmt::format("cullingMask names an unknown layer {}",
+                                           JsonUtil::Excerpt(n)));
                     else
                         c.cullingMask |= 1 << layer;
                 }

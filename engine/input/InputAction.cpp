@@ -44,7 +44,9 @@ void InputAction::Event::Fire(const CallbackContext& context) {
     for (const auto& [id, fn] : copy) {
         const bool still = std::any_of(handlers.begin(), handlers.end(),
                                        [id = id](const auto& h) { return h.first == id; });
-        if (still) SafeInvoke(context.action->name(), "input callback", [&] { fn(context); });
+        if (still)
+            SafeInvoke(context.action->name(), "input callback",
+                       [&fn = fn, &context] { fn(context); });
     }
 }
 

@@ -16,8 +16,20 @@ using Json = nlohmann::ordered_json;
 // Tolerant JSON reading for tables, saves and messages.
 class JsonUtil {
 public:
-    // Null on a parse error (logged with `what` when given).
+    // Deeper than this is refused as a parse error. Our files nest a dozen levels at most; the
+    // bound keeps every walk over a parsed value (copies, dumps, record reads) off the stack's
+    // edge, whatever a damaged save or a hostile message holds.
+    static constexpr int MaxDepth = 256;
+
+    // Every text from outside goes through here: saves, tables, settings, templates, scenes,
+    // the index, bridge messages. Null on a parse error (logged with `what` when given). The
+    // message gives the reason and the byte, never the text, so a save's contents stay private.
     static std::optional<Json> Parse(std::string_view text, std::string_view what = {});
+    // The same, with the reason in `error` instead of the log.
+    static std::optional<Json> Parse(std::string_view text, std::string& error);
+
+    // A value for a message: its JSON text cut to `maxLength` characters with "...".
+    static std::string Excerpt(const Json& value, size_t maxLength = 48);
 
     // The field's value, or `fallback` when it is missing, null or of another type.
     template <typename T>

@@ -92,7 +92,7 @@ void Facade::SendNotification(const std::string& name, std::any body, const std:
 void Facade::NotifyObservers(const Notification& n) {
     if (!listeners.empty()) {
         auto copy = listeners;
-        for (auto& [id, l] : copy) SafeInvoke("Facade", "listener", [&] { l(n); });
+        for (auto& entry : copy) SafeInvoke("Facade", "listener", [&] { entry.second(n); });
     }
     // Snapshot: mediators registered or removed while handling do not change this round.
     std::vector<Mediator*> targets;
@@ -130,6 +130,12 @@ void Facade::Reset() {
     mediators.clear();
     proxies.clear();
     commands.clear();
+    // A listener may capture what its owner has freed by now (a test's locals).
+    listeners.clear();
+}
+
+bool Facade::HasListener(int id) const {
+    return listeners.count(id) != 0;
 }
 
 }  // namespace engine

@@ -53,8 +53,9 @@ public:
     using Listener = std::function<void(const Notification&)>;
     int AddListener(Listener listener);
     void RemoveListener(int id);
+    bool HasListener(int id) const;
 
-    // Drops everything registered (tests, shutdown).
+    // Drops everything registered, listeners included (tests, shutdown).
     void Reset();
 
 private:

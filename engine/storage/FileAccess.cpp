@@ -2,6 +2,12 @@
 
 #include "engine/storage/AppPaths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,21 +42,86 @@ std::optional<std::string> FileAccess::ReadAllText(const std::string& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool FileAccess::WriteAllBytes(const std::string& path, const Bytes& bytes) {
+namespace {
+
+bool Fail(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + std::strerror(errno);
+    return false;
+}
+
+bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
+    const std::string name = folder.empty() ? std::string(".") : folder.string();
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail(error, "cannot open the folder");
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot
+    const int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    return synced || Fail(error, "cannot sync the folder");
+}
+
+}  // namespace
+
+bool FileAccess::WriteAllBytes(const std::string& path, const Bytes& bytes, std::string* error) {
     namespace fs = std::filesystem;
     const fs::path target = Resolve(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const fs::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
+    const std::string temp = TemporaryPath(target.string());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Fail(error, "cannot create " + temp);
+    auto abandon = [&](const std::string& what) {
+        const int savedErrno = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = savedErrno;
+        return Fail(error, what);
+    };
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write " + temp);
+        }
+        written += static_cast<size_t>(n);
     }
-    fs::rename(temp, target, ec);
-    return !ec;
+    if (::fsync(fd) != 0) return abandon("cannot sync " + temp);
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        return Fail(error, "cannot close " + temp);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int savedErrno = errno;
+        ::unlink(temp.c_str());
+        errno = savedErrno;
+        return Fail(error, "cannot replace " + target.string());
+    }
+    // The rename lives in the folder; until the folder is synced a crash can undo it.
+    return SyncFolder(target.parent_path(), error);
+}
+
+bool FileAccess::RemoveStaleTemporary(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::remove(TemporaryPath(Resolve(path)), ec);
+}
+
+bool FileAccess::RenameNoReplace(const std::string& from, const std::string& to,
+                                 std::string& error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) {
+            error = std::strerror(errno);
+            return false;
+        }
+        // A file system without the flag: a hard link also fails when the name is taken.
+        if (::link(from.c_str(), to.c_str()) != 0 || ::unlink(from.c_str()) != 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    std::string syncError;
+    SyncFolder(std::filesystem::path(to).parent_path(), &syncError);
+    return true;
 }
 
 std::string FileAccess::Join(const std::string& a, const std::string& b) {

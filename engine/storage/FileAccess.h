@@ -18,8 +18,17 @@ public:
     static bool Exists(const std::string& path);
     static std::optional<Bytes> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
-    // Creates missing folders; writes through a temporary file so a crash never leaves half a file.
-    static bool WriteAllBytes(const std::string& path, const Bytes& bytes);
+    // The durable write: creates missing folders, writes "<path>.tmp", syncs it, renames it over
+    // the target and syncs the folder, so a crash at any moment leaves the old file or the new
+    // one, never half of either. False with the reason in `error` (when given); the target is
+    // then untouched and the temporary file gone.
+    static bool WriteAllBytes(const std::string& path, const Bytes& bytes,
+                              std::string* error = nullptr);
+    // The temporary file of a write a killed process never finished; true when one was removed.
+    static bool RemoveStaleTemporary(const std::string& path);
+    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
+    // Renames `from` to `to` unless `to` exists; false with the reason otherwise.
+    static bool RenameNoReplace(const std::string& from, const std::string& to, std::string& error);
     // "a" + "/" + "b" without doubling the separator; an empty side gives the other.
     static std::string Join(const std::string& a, const std::string& b);
 };

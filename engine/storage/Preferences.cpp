@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonUtil.h"
 
 #include <nlohmann/json.hpp>
 
@@ -68,12 +69,14 @@ void Preferences::SetFile(const std::string& path) {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!j.is_object()) {
-        Log::Error("Preferences::SetFile: {} is not a preferences file", path);
+    std::string error;
+    std::optional<Json> j = JsonUtil::Parse(text.str(), error);
+    if (!j || !j->is_object()) {
+        Log::Error("Preferences::SetFile: {} is not a preferences file{}{}", path,
+                   error.empty() ? "" : ": ", error);
         return;
     }
-    for (auto it = j.begin(); it != j.end(); ++it)
+    for (auto it = j->begin(); it != j->end(); ++it)
         if (it.value().is_string()) store.values[it.key()] = it.value().get<std::string>();
 }
 

@@ -7,11 +7,15 @@ namespace game {
 std::optional<AssetBundleConfig> AssetBundleConfig::FromJson(std::string_view text,
                                                              std::string* error) {
     while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    engine::Json j = engine::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) *error = "AssetBundleConfig: the index is not a JSON object";
+    std::string reason;
+    std::optional<engine::Json> parsed = engine::JsonUtil::Parse(text, reason);
+    if (!parsed || !parsed->is_object()) {
+        if (error)
+            *error = "AssetBundleConfig: the index is not a JSON object" +
+                     (reason.empty() ? std::string() : ": " + reason);
         return std::nullopt;
     }
+    const engine::Json& j = *parsed;
     AssetBundleConfig config;
     auto it = j.find("content");
     if (it != j.end() && it->is_array())

@@ -6,9 +6,10 @@ namespace game {
 
 std::optional<UIWindowParams> UIWindowParams::FromJson(const std::string& json,
                                                        std::string& error) {
-    engine::Json j;
+    std::optional<engine::Json> parsed = engine::JsonUtil::Parse(json, error);
+    if (!parsed) return std::nullopt;
+    const engine::Json& j = *parsed;
     try {
-        j = engine::Json::parse(json);
         if (!j.is_object()) {
             error = "a window entry must be a JSON object";
             return std::nullopt;

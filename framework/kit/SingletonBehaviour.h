@@ -149,6 +149,11 @@ public:
     static T* instance() {
         auto& slot = Slot();
         if (!slot) {
+            // A runtime reset (a test's start, a restart) begins with a fresh object, as it
+            // does for the scene singletons: nothing of the last run's state carries over.
+            static const bool hooked =
+                (engine::Runtime::Get().AddResetListener([] { Release(); }), true);
+            (void)hooked;
             slot = std::make_unique<T>();
             slot->Init();
         }

@@ -16,6 +16,8 @@
 #include "game/data/PlayerDataConfig.h"
 #include "game/data/UIEffectRequestProxy.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::DateTime;
@@ -159,13 +161,11 @@ bool CharacterProxy::ImmediatelySave() {
     if (!vo || !saveProxy) return false;
     // The flag stays set until the store has written the file, so a failed write is retried
     // by the next tick instead of passing for a success.
+    // The store reports each reason once; a retry every second stays quiet.
     if (saveProxy->WriteFile(PersistentKey, *vo)) {
         saveFlag = false;
         engine::Trace::Event("profile", "saved");
-    } else
-        engine::Log::Error(
-            "CharacterProxy::ImmediatelySave: the profile could not be written; "
-            "retrying on the next save");
+    }
     return false;
 }
 
@@ -201,9 +201,16 @@ void CharacterProxy::RefreshBagAdLimitData() {
 
 void CharacterProxy::RefreshChallengeData() {
     if (!playerVO) return;
-    for (ChallengeData& entry : playerVO->challenge)
-        entry.remainingTimes =
-            globalProxy ? globalProxy->GetChallengeUpdateCount(entry.LevelType) : -1;
+    for (ChallengeData& entry : playerVO->challenge) {
+        const int count = globalProxy ? globalProxy->GetChallengeUpdateCount(entry.LevelType) : -1;
+        // -1 is "no count configured"; as tries left it would read as a broken save.
+        if (count < 0)
+            engine::Log::Error(
+                "CharacterProxy::RefreshChallengeData: no daily try count configured for "
+                "challenge type {}; the player gets 0 tries",
+                static_cast<int>(entry.LevelType));
+        entry.remainingTimes = std::max(count, 0);
+    }
 }
 
 void CharacterProxy::RefreshDailyTask() {

@@ -97,9 +97,8 @@ void GameEntry::InitializeProxy() {
     ApplicationEntry::InitializeProxy();
     // The save key is a setting of the build, kept in the constant configuration asset.
     std::optional<ConstantConfig> constants = ConstantConfig::Load();
+    // A missing or wrong key is the store's to report: it then leaves the saves alone.
     std::string key = constants ? constants->saveKey : std::string();
-    if (key.size() != 16)
-        engine::Log::Error("GameEntry::InitializeProxy: the save key is not 16 characters");
     GameProxies::Register(std::make_unique<PersistentDataProxy>(key, true));
     GameProxies::Register(std::make_unique<GlobalDataProxy>());
 }

@@ -22,10 +22,11 @@ std::set<std::string>& Marked() {
 }  // namespace
 
 void NotificationTrace::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    engine::Facade::Instance().AddListener([](const engine::Notification& n) {
+    // Once per facade life: a reset drops the listener, and the next start-up installs it again.
+    static int listener = 0;
+    engine::Facade& facade = engine::Facade::Instance();
+    if (listener && facade.HasListener(listener)) return;
+    listener = facade.AddListener([](const engine::Notification& n) {
         if (!engine::Trace::IsOn("notify")) return;
         if (!engine::Facade::Instance().HasCommand(n.Name()) && !IsMarked(n.Name())) return;
         std::string line = n.Name();

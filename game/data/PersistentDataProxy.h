@@ -6,6 +6,7 @@
 #include "game/data/TableReader.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace game {
@@ -13,20 +14,26 @@ namespace game {
 // The game's key-value save store: each key is one object, written as JSON, encrypted with
 // the game's AES cipher and kept as "<key>.dat" in the persistent data folder.
 //
-// Our hardening of the store: keys are plain names (no path separators, no ".."); a write goes
-// to a temporary file that is flushed and renamed over the old one, so a crash mid-write leaves
-// the previous save; a save that cannot be read is moved aside ("<key>.dat.bad-<ticks>") before
-// the caller writes fresh defaults, so nothing saved is ever silently lost; the log names the key
-// and the byte count, never the contents.
+// Our hardening of the store: keys are plain names (no path separators, no ".."); a write is the
+// engine's durable write (temporary file, sync, rename, folder sync), so a crash at any moment
+// leaves the previous save or the new one; the log names the key and the byte count, never the
+// contents. It tells "cannot read" from "damaged": with no usable key, or a save it cannot open,
+// the store is unavailable (one error says why): it sets nothing aside and writes nothing, so
+// the real save waits untouched for a fixed build while the game runs on defaults. Only a file
+// that opens and fails to decrypt, parse or map is damaged; it is kept under a name no earlier
+// kept file has ("<key>.dat.bad-<ticks>", then "-2", "-3"...) before the caller writes defaults.
+// Each failure reason is traced once as "profile error <reason>".
 class PersistentDataProxy : public engine::Proxy {
 public:
     static constexpr const char* NAME = "PersistentDataProxy";
 
+    // An unusable key (not 16 bytes) makes the file form unavailable from the start.
     PersistentDataProxy(const std::string& key, bool useEncrypt);
 
     bool ExistFile(const std::string& key) const;
 
-    // False (logged) when the key is refused or the write fails; the old file then stays.
+    // False when the key is refused, the store is unavailable or the write fails; the old file
+    // then stays.
     template <Record T>
     bool WriteFile(const std::string& key, const T& data) {
         return WriteText(key, TableReader::WriteRecord(data).dump());
@@ -34,17 +41,14 @@ public:
     bool WriteText(const std::string& key, const std::string& json);
 
     // The decrypted text, still ending in the NULs of the padding; none when unreadable.
-    std::optional<std::string> ReadFile(const std::string& key) const;
+    std::optional<std::string> ReadFile(const std::string& key);
 
-    // The object read back; none (error logged, the file moved aside) when the file cannot be
-    // read, decrypted or mapped.
+    // The object read back; none when there is none to read (error logged): a damaged file is
+    // moved aside first, an unreadable one makes the store unavailable and stays.
     template <Record T>
     std::optional<T> ReadFile(const std::string& key) {
         std::optional<std::string> text = ReadFile(key);
-        if (!text) {
-            SetAside(key);
-            return std::nullopt;
-        }
+        if (!text) return std::nullopt;
         engine::Log::Info("Read: {} ({} bytes)", key, text->size());
         std::optional<engine::Json> json = ParseSaved(key, *text);
         if (!json) return std::nullopt;
@@ -72,14 +76,35 @@ public:
     static bool IsValidKey(const std::string& key);
 
     bool usePreferences() const { return preferences; }
+    // False once the store has refused to touch the saved files; `unavailableReason` says why.
+    bool isAvailable() const { return unavailableReason.empty(); }
+    const std::string& whyUnavailable() const { return unavailableReason; }
+    // Whether the newest write attempt failed (a refused write of an unavailable store too).
+    bool lastWriteFailed() const { return lastWriteFailure; }
+    int writesDone() const { return written; }
+    int writesFailed() const { return failed; }
 
 private:
+    enum class ReadResult { Read, Missing, Unreadable, Damaged };
+    ReadResult ReadBytes(const std::string& key, std::string& text, std::string& reason) const;
     std::optional<engine::Json> ParseSaved(const std::string& key, const std::string& text);
-    // Keeps an unreadable save beside the new one; preferences are left as they are.
-    void SetAside(const std::string& key) const;
+    // Keeps a damaged save beside the new one; preferences are left as they are.
+    void SetAside(const std::string& key);
+    void MakeUnavailable(const std::string& reason);
+    // Logs and traces a failure once per distinct reason, so a retry every second stays quiet.
+    void Report(const std::string& reason);
+    // Counts the write attempt just made; true when it succeeded.
+    bool Count();
+    // Temporary files of writes a killed run never finished.
+    void RemoveStaleTemporaries() const;
 
     bool preferences;
     AesEncrypt encrypter;
+    std::string unavailableReason;
+    bool lastWriteFailure = false;
+    int written = 0;
+    int failed = 0;
+    std::set<std::string> reported;
 };
 
 }  // namespace game

@@ -32,17 +32,12 @@ const engine::Json* TableReader::FindKey(const engine::Json& object, std::string
 std::optional<engine::Json> TableReader::ParseObject(std::string_view text, std::string& error) {
     // Saves end in the NULs of the cipher's zero padding; they are not part of the text.
     while (!text.empty() && text.back() == '\0') text.remove_suffix(1);
-    try {
-        engine::Json json = engine::Json::parse(text.begin(), text.end());
-        if (!json.is_object()) {
-            error = std::string("the text is ") + json.type_name() + ", not an object";
-            return std::nullopt;
-        }
-        return json;
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+    std::optional<engine::Json> json = engine::JsonUtil::Parse(text, error);
+    if (json && !json->is_object()) {
+        error = std::string("the text is ") + json->type_name() + ", not an object";
         return std::nullopt;
     }
+    return json;
 }
 
 double TableReader::ShortestFloat(float v) {
@@ -74,15 +69,22 @@ bool TableReader::ReadBool(const engine::Json& j, bool& out, std::string& error)
             return true;
         }
     }
-    error = std::string("expected a boolean, got ") + j.dump();
+    error = std::string("expected a boolean, got ") + engine::JsonUtil::Excerpt(j);
     return false;
 }
 
-bool TableReader::ReadInteger(const engine::Json& j, long long& out, std::string& error) {
+bool TableReader::OutOfRange(const engine::Json& j, std::string& error) {
+    error = "value " + engine::JsonUtil::Excerpt(j) + " out of range, read as the default";
+    return true;
+}
+
+bool TableReader::ReadInteger(const engine::Json& j, long long& out, std::string& error,
+                              bool& inRange) {
+    inRange = true;
     if (j.is_number_integer()) {
         if (j.is_number_unsigned() && j.get<unsigned long long>() > 9223372036854775807ULL) {
-            error = "value out of range";
-            return false;
+            inRange = false;
+            return true;
         }
         out = j.get<long long>();
         return true;
@@ -90,8 +92,8 @@ bool TableReader::ReadInteger(const engine::Json& j, long long& out, std::string
     if (j.is_number_float()) {
         double d = j.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > 9.2e18) {
-            error = "value out of range";
-            return false;
+            inRange = false;
+            return true;
         }
         out = static_cast<long long>(d);  // table tools write 3.0 for 3
         return true;
@@ -100,9 +102,17 @@ bool TableReader::ReadInteger(const engine::Json& j, long long& out, std::string
         out = j.get<bool>() ? 1 : 0;
         return true;
     }
-    if (j.is_string() && engine::JsonUtil::ParseInt64(j.get_ref<const std::string&>(), out))
-        return true;
-    error = std::string("expected an integer, got ") + j.dump();
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (engine::JsonUtil::ParseInt64(s, out)) return true;
+        long long ignored = 0;
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), ignored);
+        if (!s.empty() && ec == std::errc::result_out_of_range && ptr == s.data() + s.size()) {
+            inRange = false;
+            return true;
+        }
+    }
+    error = std::string("expected an integer, got ") + engine::JsonUtil::Excerpt(j);
     return false;
 }
 
@@ -116,7 +126,7 @@ bool TableReader::ReadNumber(const engine::Json& j, double& out, std::string& er
         auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
         if (!s.empty() && ec == std::errc() && ptr == s.data() + s.size()) return true;
     }
-    error = std::string("expected a number, got ") + j.dump();
+    error = std::string("expected a number, got ") + engine::JsonUtil::Excerpt(j);
     return false;
 }
 
@@ -135,19 +145,21 @@ bool TableReader::ReadString(const engine::Json& j, std::string& out, std::strin
 
 bool TableReader::ReadVector2(const engine::Json& j, glm::vec2& out, std::string& error) {
     double x = 0, y = 0;
-    if (j.is_array() && j.size() == 2 && ReadNumber(j[0], x, error) && ReadNumber(j[1], y, error)) {
+    auto take = [&] {
+        const double limit = std::numeric_limits<float>::max();
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > limit || std::fabs(y) > limit)
+            return OutOfRange(j, error);
         out = glm::vec2(static_cast<float>(x), static_cast<float>(y));
         return true;
-    }
+    };
+    if (j.is_array() && j.size() == 2 && ReadNumber(j[0], x, error) && ReadNumber(j[1], y, error))
+        return take();
     if (j.is_object()) {
         const engine::Json* jx = FindKey(j, "x");
         const engine::Json* jy = FindKey(j, "y");
-        if ((!jx || ReadNumber(*jx, x, error)) && (!jy || ReadNumber(*jy, y, error))) {
-            out = glm::vec2(static_cast<float>(x), static_cast<float>(y));
-            return true;
-        }
+        if ((!jx || ReadNumber(*jx, x, error)) && (!jy || ReadNumber(*jy, y, error))) return take();
     }
-    error = std::string("expected a 2D vector, got ") + j.dump();
+    error = std::string("expected a 2D vector, got ") + engine::JsonUtil::Excerpt(j);
     return false;
 }
 

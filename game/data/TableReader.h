@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
 #include "game/data/DataTable.h"
 #include "game/data/IntMap.h"
@@ -7,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -21,7 +23,9 @@ namespace game {
 // Row keys match field names without regard to letter case; keys a record lacks are ignored;
 // fields a row lacks keep their initial values; enumerations come as numbers or enumerator
 // names; map fields are objects keyed by integers. A value of the wrong kind is an error that
-// names the field, so a broken table is reported, never half read.
+// names the field, so a broken table is reported, never half read. A number that does not fit
+// its field (1e300 for a float, 2^40 for an int) reads as the field's default with a warning
+// naming the field: no undefined conversion, and the rest of the record is kept.
 class TableReader {
 public:
     template <Record T>
@@ -35,9 +39,12 @@ public:
             if (!ok) return;
             const engine::Json* value = FindKey(row, name);
             if (!value || value->is_null()) return;
-            if (!ReadValue(*value, field, error)) {
-                error = std::string(name) + ": " + error;
+            std::string note;
+            if (!ReadValue(*value, field, note)) {
+                error = std::string(name) + ": " + note;
                 ok = false;
+            } else if (!note.empty()) {
+                engine::Log::Warning("TableReader: {}: {}", name, note);
             }
         });
         return ok;
@@ -112,6 +119,8 @@ public:
     static const engine::Json* FindKey(const engine::Json& object, std::string_view name);
     static bool SameName(std::string_view a, std::string_view b);
 
+    // False with the reason in `error` for a value of the wrong kind. True with a note in
+    // `error` for a number out of the field's range: `out` then keeps its default.
     template <typename V>
     static bool ReadValue(const engine::Json& j, V& out, std::string& error) {
         if constexpr (std::is_same_v<V, bool>) {
@@ -127,23 +136,25 @@ public:
                         }
                 }
             }
-            if (!ReadInteger(j, v, error)) return false;
-            out = static_cast<V>(v);
+            bool inRange = true;
+            if (!ReadInteger(j, v, error, inRange)) return false;
+            using Underlying = std::underlying_type_t<V>;
+            if (!inRange || !FitsInteger<Underlying>(v)) return OutOfRange(j, error);
+            out = static_cast<V>(static_cast<Underlying>(v));
             return true;
         } else if constexpr (std::is_integral_v<V>) {
             long long v = 0;
-            if (!ReadInteger(j, v, error)) return false;
-            if (v < static_cast<long long>(std::numeric_limits<V>::min()) ||
-                (v > 0 && static_cast<unsigned long long>(v) >
-                              static_cast<unsigned long long>(std::numeric_limits<V>::max()))) {
-                error = "value " + std::to_string(v) + " out of range";
-                return false;
-            }
+            bool inRange = true;
+            if (!ReadInteger(j, v, error, inRange)) return false;
+            if (!inRange || !FitsInteger<V>(v)) return OutOfRange(j, error);
             out = static_cast<V>(v);
             return true;
         } else if constexpr (std::is_floating_point_v<V>) {
             double v = 0;
             if (!ReadNumber(j, v, error)) return false;
+            if (!std::isfinite(v) ||
+                std::fabs(v) > static_cast<double>(std::numeric_limits<V>::max()))
+                return OutOfRange(j, error);
             out = static_cast<V>(v);
             return true;
         } else if constexpr (std::is_same_v<V, std::string>) {
@@ -165,10 +176,12 @@ public:
                     return false;
                 }
                 typename IsIntMap<V>::Value value{};
-                if (!it.value().is_null() && !ReadValue(it.value(), value, error)) {
-                    error = "[" + it.key() + "] " + error;
+                std::string note;
+                if (!it.value().is_null() && !ReadValue(it.value(), value, note)) {
+                    error = "[" + it.key() + "] " + note;
                     return false;
                 }
+                if (!note.empty()) error += "[" + it.key() + "] " + note + " ";
                 out.Set(key, std::move(value));
             }
             return true;
@@ -180,10 +193,12 @@ public:
             out.clear();
             for (size_t i = 0; i < j.size(); ++i) {
                 typename V::value_type value{};
-                if (!j[i].is_null() && !ReadValue(j[i], value, error)) {
-                    error = "[" + std::to_string(i) + "] " + error;
+                std::string note;
+                if (!j[i].is_null() && !ReadValue(j[i], value, note)) {
+                    error = "[" + std::to_string(i) + "] " + note;
                     return false;
                 }
+                if (!note.empty()) error += "[" + std::to_string(i) + "] " + note + " ";
                 out.push_back(std::move(value));
             }
             return true;
@@ -234,7 +249,23 @@ private:
     // A float written as its shortest text (0.3, not 0.30000001192092896); reads back the same.
     static double ShortestFloat(float v);
     static bool ReadBool(const engine::Json& j, bool& out, std::string& error);
-    static bool ReadInteger(const engine::Json& j, long long& out, std::string& error);
+    // `inRange` false: a number, but beyond what a 64-bit integer holds.
+    static bool ReadInteger(const engine::Json& j, long long& out, std::string& error,
+                            bool& inRange);
+    template <typename I>
+    static bool FitsInteger(long long v) {
+        if constexpr (std::is_same_v<I, bool>) {
+            return v == 0 || v == 1;
+        } else if constexpr (std::is_signed_v<I>) {
+            return v >= static_cast<long long>(std::numeric_limits<I>::min()) &&
+                   v <= static_cast<long long>(std::numeric_limits<I>::max());
+        } else {
+            return v >= 0 && static_cast<unsigned long long>(v) <=
+                                 static_cast<unsigned long long>(std::numeric_limits<I>::max());
+        }
+    }
+    // Always true: the note for a number that does not fit, which keeps the default.
+    static bool OutOfRange(const engine::Json& j, std::string& error);
     static bool ReadNumber(const engine::Json& j, double& out, std::string& error);
     static bool ReadString(const engine::Json& j, std::string& out, std::string& error);
     // [x, y] or {"x": x, "y": y}.

@@ -86,7 +86,7 @@ void UIEffectRequestProxy::InvokeCallBackEffect(CallBackEffectType type, int32_t
         if (effect.triggerIntegral > integral) continue;
         if (effect.callBack)
             engine::SafeInvoke("UIEffectRequestProxy", "callback",
-                               [&] { effect.callBack(effect.userData); });
+                               [&effect = effect] { effect.callBack(effect.userData); });
         fired.push_back(serial);
     }
     found = callBackEffects.find(type);

@@ -127,7 +127,8 @@ void AndroidSDKListener::GoogleCommodityPriceInQuire(const std::string& msg) {
     std::optional<engine::Json> parsed = engine::JsonUtil::Parse(msg);
     if (!parsed || !parsed->is_object()) {
         // The shop keeps an empty price map rather than none.
-        engine::Log::Error("GoogleCommodityPriceInQuire: not a price list: {}", msg);
+        engine::Log::Error("GoogleCommodityPriceInQuire: not a price list: {}",
+                           engine::JsonUtil::Excerpt(msg));
         return;
     }
     for (auto it = parsed->begin(); it != parsed->end(); ++it)

@@ -174,6 +174,40 @@ TEST(AndroidSimConfig, ReadsTheFileFormatAndRefusesWrongKinds) {
         error));
 }
 
+TEST(AndroidSimConfig, NumbersOutOfTheirRangeAreRefusedNamingTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"publisher": {"replyDelay": 1e300}})", "publisher.replyDelay"},
+        {R"({"publisher": {"replyDelay": -1}})", "publisher.replyDelay"},
+        {R"({"ads": {"failFirst": 2147483648}})", "ads.failFirst"},
+        {R"({"ads": {"units": {"u": {"failFirst": 18446744073709551615}}}})",
+         "ads.units.u.failFirst"},
+        {R"({"ads": {"loadDelay": 1e39}})", "ads.loadDelay"},
+        {R"({"ads": {"bannerHeight": 4294967296}})", "ads.bannerHeight"},
+        {R"({"ads": {"rewardAmount": 1e300}})", "ads.rewardAmount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        AndroidSimConfig config;
+        std::string error;
+        auto json = JsonUtil::Parse(c.json);
+        ASSERT_TRUE(json);
+        EXPECT_FALSE(AndroidSimConfig::FromJson(*json, config, error));
+        EXPECT_EQ(error.rfind(std::string(c.field) + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+    AndroidSimConfig config;
+    std::string error;
+    EXPECT_TRUE(AndroidSimConfig::FromJson(
+        *JsonUtil::Parse(R"({"publisher": {"replyDelay": 3600}, "ads": {"failFirst": 3}})"), config,
+        error))
+        << error;
+    EXPECT_EQ(config.adDefaults.failFirst, 3);
+}
+
 TEST(PublisherSdk, LoginAnswersReachTheGameButTheirTokenStaysOutOfTheTrace) {
     std::vector<std::string> lines;
     Trace::Enable("sdk");

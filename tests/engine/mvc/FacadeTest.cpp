@@ -52,3 +52,15 @@ TEST(Facade, NotificationsReachMediatorsAndCommands) {
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->MediatorName(), "first");
 }
+
+TEST(Facade, ResetDropsListenersSoNoneOutlivesWhatItCaptured) {
+    Facade& facade = Facade::Instance();
+    int heard = 0;
+    const int id = facade.AddListener([&heard](const Notification&) { ++heard; });
+    facade.SendNotification("Ping");
+    EXPECT_EQ(heard, 1);
+    facade.Reset();
+    EXPECT_FALSE(facade.HasListener(id));
+    facade.SendNotification("Ping");
+    EXPECT_EQ(heard, 1);
+}

@@ -1,10 +1,13 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/storage/Preferences.h"
 #include "game/data/GlobalDataVO.h"
 #include "game/data/PersistentDataProxy.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -171,4 +174,173 @@ TEST_F(PersistentDataProxyTest, DeleteFileRemovesOnlyThatKeysFile) {
     PersistentDataProxy::DeleteFile("a");
     EXPECT_FALSE(store.ExistFile("a"));
     EXPECT_TRUE(store.ExistFile("b"));
+}
+
+namespace {
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Collects the "profile" trace for the test's lifetime.
+struct ProfileTrace {
+    ProfileTrace() {
+        engine::Trace::Enable("profile");
+        engine::Trace::SetSink([this](const std::string& category, const std::string& details) {
+            if (category == "profile") lines.push_back(details);
+        });
+    }
+    ~ProfileTrace() { engine::Trace::SetSink(nullptr); }
+    int Count(const std::string& fragment) const {
+        int n = 0;
+        for (const std::string& l : lines) n += l.find(fragment) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+}  // namespace
+
+// "Cannot read" is not "damaged": the good saves wait, byte for byte, for a fixed build.
+TEST_F(PersistentDataProxyTest, AStoreWithoutAUsableKeyTouchesNoSavedFile) {
+    {
+        PersistentDataProxy good(kKey, true);
+        ASSERT_TRUE(good.WriteFile("global", GlobalDataVO{0.3f, 0.4f, 10}));
+        ASSERT_TRUE(good.WriteText("player", R"({"uid":"me","level":30})"));
+    }
+    const std::string global = Bytes(folder / "global.dat");
+    const std::string player = Bytes(folder / "player.dat");
+    struct Case {
+        const char* name;
+        std::string key;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no key", "", "there is no save key"},
+        {"too short", "abc", "the save key is 3 bytes, not 16"},
+        {"too long", std::string(kKey) + "0", "the save key is 17 bytes, not 16"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::ClearCaptured();
+        ProfileTrace trace;
+        PersistentDataProxy store(c.key, true);
+        EXPECT_FALSE(store.isAvailable());
+        EXPECT_TRUE(store.ExistFile("player"));
+        EXPECT_FALSE(store.ReadFile<GlobalDataVO>("global"));
+        EXPECT_FALSE(store.WriteFile("global", GlobalDataVO{}));
+        EXPECT_FALSE(store.WriteText("player", "{}"));
+        EXPECT_FALSE(store.WriteText("player", "{}"));
+        EXPECT_TRUE(store.lastWriteFailed());
+        EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, ""), 1);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, c.reason));
+        ASSERT_EQ(trace.lines.size(), 1u);
+        EXPECT_EQ(trace.lines[0].rfind("error saves are off: ", 0), 0u) << trace.lines[0];
+        EXPECT_EQ(Bytes(folder / "global.dat"), global);
+        EXPECT_EQ(Bytes(folder / "player.dat"), player);
+        EXPECT_TRUE(SetAsideFiles("global").empty());
+        EXPECT_TRUE(SetAsideFiles("player").empty());
+    }
+}
+
+TEST_F(PersistentDataProxyTest, ASaveThatCannotBeOpenedIsLeftAndTheStoreWritesNothing) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        bool needsNonRoot;
+    };
+    const Case cases[] = {
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, false},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, false},
+        {"no read permission",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << std::string(32, 'x');
+             fs::permissions(f, fs::perms::none);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::getuid() == 0) continue;  // root opens anything
+        PersistentDataProxy good(kKey, true);
+        ASSERT_TRUE(good.WriteFile("global", GlobalDataVO{0.3f, 0.4f, 10}));
+        const std::string global = Bytes(folder / "global.dat");
+        c.make(folder / "player.dat");
+        engine::Log::ClearCaptured();
+
+        PersistentDataProxy store(kKey, true);
+        ASSERT_TRUE(store.ExistFile("player"));
+        EXPECT_FALSE(store.ReadFile<GlobalDataVO>("player"));
+        EXPECT_FALSE(store.isAvailable());
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "cannot open"));
+        EXPECT_FALSE(store.WriteText("player", "{}"));
+        EXPECT_FALSE(store.WriteFile("global", GlobalDataVO{}));
+        EXPECT_EQ(Bytes(folder / "global.dat"), global);
+        EXPECT_TRUE(SetAsideFiles("player").empty());
+        EXPECT_TRUE(fs::symlink_status(folder / "player.dat").type() != fs::file_type::not_found);
+        std::error_code ec;
+        fs::permissions(folder / "player.dat", fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(folder / "player.dat");
+    }
+}
+
+TEST_F(PersistentDataProxyTest, TwoDamagedSavesUnderTheSameClockAreBothKept) {
+    engine::Clock::SetLocalTicks(638'000'000'000'000'000LL);
+    PersistentDataProxy store(kKey, true);
+    const std::string damaged[] = {std::string(20, 'a'), std::string(33, 'b'), "c"};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(folder / "player.dat", std::ios::binary) << bytes;
+        EXPECT_FALSE(store.ReadFile<GlobalDataVO>("player"));
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& p : SetAsideFiles("player")) kept.push_back(Bytes(p));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, std::vector<std::string>(std::begin(damaged), std::end(damaged)));
+    EXPECT_TRUE(store.isAvailable());
+}
+
+TEST_F(PersistentDataProxyTest, ASaveNested100000DeepIsSetAsideNotACrash) {
+    PersistentDataProxy store(kKey, true);
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"a":)";
+    ASSERT_TRUE(store.WriteText("player", deep));
+    EXPECT_FALSE(store.ReadFile<GlobalDataVO>("player"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "nested deeper than 256"));
+    EXPECT_EQ(SetAsideFiles("player").size(), 1u);
+}
+
+TEST_F(PersistentDataProxyTest, AStaleTemporaryFileIsRemovedAtStart) {
+    std::ofstream(folder / "player.dat.tmp") << "half";
+    std::ofstream(folder / "notes.tmp") << "not ours";
+    PersistentDataProxy store(kKey, true);
+    EXPECT_FALSE(fs::exists(folder / "player.dat.tmp"));
+    EXPECT_TRUE(fs::exists(folder / "notes.tmp"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "player.dat.tmp"));
+}
+
+TEST_F(PersistentDataProxyTest, NumbersThatDoNotFitTheirFieldReadAsTheDefault) {
+    PersistentDataProxy store(kKey, true);
+    ASSERT_TRUE(store.WriteText(
+        "global", R"({"musicVolume":1e300,"soundVolume":0.5,"localization":1099511627776})"));
+    std::optional<GlobalDataVO> read = store.ReadFile<GlobalDataVO>("global");
+    ASSERT_TRUE(read);
+    EXPECT_FLOAT_EQ(read->musicVolume, GlobalDataVO{}.musicVolume);
+    EXPECT_FLOAT_EQ(read->soundVolume, 0.5f);
+    EXPECT_EQ(read->localization, GlobalDataVO{}.localization);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "musicVolume: value 1e+300"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning, "localization"));
+    EXPECT_TRUE(SetAsideFiles("global").empty());
+}
+
+TEST_F(PersistentDataProxyTest, AFailingWriteIsReportedOncePerReason) {
+    ProfileTrace trace;
+    PersistentDataProxy store(kKey, true);
+    fs::create_directory(folder / "global.dat.tmp");
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.WriteFile("global", GlobalDataVO{}));
+    EXPECT_TRUE(store.lastWriteFailed());
+    EXPECT_EQ(trace.Count("error global not written"), 1);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "global not written"), 1);
+    fs::remove(folder / "global.dat.tmp");
+    EXPECT_TRUE(store.WriteFile("global", GlobalDataVO{}));
+    EXPECT_FALSE(store.lastWriteFailed());
 }

@@ -38,7 +38,9 @@ TEST_F(ProfileLifeCycleTest, NewPlayerStartsFromPlayerDataAndTheFirstTickWritesI
     ASSERT_TRUE(p.bagAdLimitData);
     EXPECT_EQ(p.bagAdLimitData->limitTimes, 3);
     EXPECT_EQ(p.challenge[0].remainingTimes, 3);
-    EXPECT_EQ(p.challenge[1].remainingTimes, -1) << "no daily count configured";
+    // No daily count configured: a content error, and no tries rather than -1.
+    EXPECT_EQ(p.challenge[1].remainingTimes, 0);
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "no daily try count configured"));
     // The first sign-in event is counted at creation.
     EXPECT_EQ(p.dailyTask[0].currentValue, 1);
     EXPECT_EQ(p.dailyTask[0].taskStatus, DailyTaskStatus::NotReceived);
@@ -117,7 +119,7 @@ TEST_F(ProfileLifeCycleTest, AFailedWriteIsLoggedAndRetried) {
     engine::Log::ClearCaptured();
     character().AddRemould(7);
     character().SavePlayerData(true);
-    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "could not be written"));
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "player not written"));
     EXPECT_TRUE(character().SaveFlag()) << "a failed write is not a success";
     PersistentDataProxy::SetPersistentDataPath(good.string());
     Run(1.1f);

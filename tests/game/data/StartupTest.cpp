@@ -8,13 +8,13 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/data/StartupRegistration.h"
-#include "game/home/HomeRegistration.h"
 #include "game/data/GameEntry.h"
 #include "game/data/GameProxies.h"
 #include "game/data/StartupMediator.h"
+#include "game/data/StartupRegistration.h"
 #include "game/data/StartupServices.h"
 #include "game/data/UIConfig.h"
+#include "game/home/HomeRegistration.h"
 #include "game/shop/ShopRegistration.h"
 #include "tests/game/data/ProfileFixture.h"
 #include "tests/game/data/WindowFixture.h"
@@ -49,17 +49,21 @@ protected:
         }
         guidanceStarts = 0;
         StartupServices::InitializeGuidance() = [this] { ++guidanceStarts; };
-        listener2 = engine::Facade::Instance().AddListener([this](const engine::Notification& n) {
-            if (n.Name() == "LoadSceneCommand" || n.Name() == "OpenMainViewCommand")
-                routes.push_back(n.Name() + " " + std::to_string(*n.BodyAs<int>()) +
-                                 (n.Type().empty() ? "" : " " + n.Type()));
-        });
+        ListenForRoutes();
         // The entry object only carries its settings here; its own start-up stays off.
         entryObject = engine::SceneObject::Create("GameEntry");
         entry = entryObject->AddComponent<GameEntry>();
         entry->SetEnabled(false);
         engine::SceneObject::Create("Cover", &entryObject->transform());
         entry->cover.SetPath("Cover");
+    }
+    // Again after each facade reset, which drops listeners.
+    void ListenForRoutes() {
+        listener2 = engine::Facade::Instance().AddListener([this](const engine::Notification& n) {
+            if (n.Name() == "LoadSceneCommand" || n.Name() == "OpenMainViewCommand")
+                routes.push_back(n.Name() + " " + std::to_string(*n.BodyAs<int>()) +
+                                 (n.Type().empty() ? "" : " " + n.Type()));
+        });
     }
     void TearDown() override {
         engine::Facade::Instance().RemoveListener(listener2);
@@ -170,6 +174,7 @@ TEST_F(StartupTest, RoutingTable) {
         SCOPED_TRACE(c.name);
         routes.clear();
         engine::Facade::Instance().Reset();
+        ListenForRoutes();
         engine::Facade::Instance().RegisterProxy(std::make_unique<MediatorCacheProxy>());
         std::filesystem::remove(folder / "player.dat");
         playerData = profiletest::PlayerDataText();

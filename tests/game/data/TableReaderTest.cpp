@@ -78,14 +78,39 @@ TEST(TableReader, AValueOfTheWrongKindIsAnErrorNamingTheField) {
     const Case cases[] = {{R"({"DropId": "three"})", "DropId"},
                           {R"({"FixReward": [20, 21]})", "FixReward"},
                           {R"({"FixReward": {"a": 20}})", "FixReward"},
-                          {R"({"ItemType": "NoSuchKind"})", "ItemType"},
-                          {R"({"Show": 4294967296})", "Show"}};
+                          {R"({"ItemType": "NoSuchKind"})", "ItemType"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         ItemConfigData row;
         std::string error;
         EXPECT_FALSE(TableReader::ReadRecord(*engine::JsonUtil::Parse(c.json), row, error));
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+}
+
+TEST(TableReader, ANumberThatDoesNotFitItsFieldReadsAsTheDefaultWithAWarning) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"Show": 4294967296, "DropId": 7})", "Show"},
+        {R"({"Show": -3000000000, "DropId": 7})", "Show"},
+        {R"({"Show": 1e300, "DropId": 7})", "Show"},
+        {R"({"Show": "99999999999999999999", "DropId": 7})", "Show"},
+        {R"({"ItemType": 1e12, "DropId": 7})", "ItemType"},
+        {R"({"EffectParams": {"1": 5, "2": 1e40}, "DropId": 7})", "EffectParams"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        engine::Log::ClearCaptured();
+        ItemConfigData row;
+        std::string error;
+        ASSERT_TRUE(TableReader::ReadRecord(*engine::JsonUtil::Parse(c.json), row, error)) << error;
+        EXPECT_EQ(row.DropId, 7);
+        EXPECT_EQ(row.Show, ItemConfigData{}.Show);
+        EXPECT_EQ(row.ItemType, ItemConfigData{}.ItemType);
+        EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Warning,
+                                          std::string("TableReader: ") + c.field + ": "));
     }
 }
 
