@@ -23,7 +23,7 @@ namespace app {
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene",  "level", "profile",
+    return {"startup", "window", "scene",  "level", "battle", "profile",
             "log",     "proxy",  "notify", "sdk",   "event"};
 }
 

@@ -78,6 +78,22 @@ TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
     EXPECT_EQ(run.Count("startup", "Startup bar full"), 1);
 }
 
+// The first stage starts on the real level state: a development build reports no error but
+// the classes that later issues add, and dies and drops show on the "battle" timeline only.
+TEST(GameStartup, TheFirstStageStartsWithoutErrorsInADevelopmentBuild) {
+    GameRun run = RunGame({"--frames", "300", "--dev"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const e2e::TraceLine& line : run.Category("log")) {
+        if (line.details.rfind("error ", 0) != 0) continue;
+        EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos) << line.details;
+    }
+    for (const e2e::TraceLine& line : run.Category("battle"))
+        EXPECT_TRUE(line.details.rfind("die ", 0) == 0 ||
+                    line.details.rfind("player die", 0) == 0 ||
+                    line.details.rfind("drop ", 0) == 0 || line.details.rfind("buff ", 0) == 0)
+            << line.details;
+}
+
 TEST(GameStartup, ReturningPlayerGoesHome) {
     e2e::TempFolder data;
     WriteReturningPlayer(data.path(), 2);

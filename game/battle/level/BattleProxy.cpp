@@ -12,6 +12,7 @@
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/level/CrystalProxy.h"
+#include "game/battle/level/ProxyLookup.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/data/ChapterProxy.h"
@@ -36,12 +37,6 @@ constexpr int HitSound = 2012;
 constexpr int DeathSound = 2013;
 constexpr float StrikeEffectSeconds = 2.0f;
 constexpr int ExplodingSkill = 2;
-
-template <typename T>
-T* Fetch(T*& cached, const char* name) {
-    if (!cached) cached = engine::Facade::Instance().RetrieveProxy<T>(name);
-    return cached;
-}
 
 // Returns the copy to its pool after `seconds` of game time, unless it has gone meanwhile.
 void RecycleAfter(engine::SceneObject* go, float seconds) {
@@ -85,22 +80,22 @@ void BattleProxy::ClearData() {
 }
 
 DataTableProxy* BattleProxy::Tables() {
-    return Fetch(dataProxy, DataTableProxy::NAME);
+    return FetchProxy(dataProxy, DataTableProxy::NAME);
 }
 ChapterProxy* BattleProxy::Chapters() {
-    return Fetch(chapterProxy, ChapterProxy::NAME);
+    return FetchProxy(chapterProxy, ChapterProxy::NAME);
 }
 TaskProxy* BattleProxy::Tasks() {
-    return Fetch(taskProxy, TaskProxy::NAME);
+    return FetchProxy(taskProxy, TaskProxy::NAME);
 }
 SceneProxy* BattleProxy::Scene() {
-    return Fetch(sceneProxy, SceneProxy::NAME);
+    return FetchProxy(sceneProxy, SceneProxy::NAME);
 }
 CrystalProxy* BattleProxy::Crystals() {
-    return Fetch(crystalProxy, CrystalProxy::NAME);
+    return FetchProxy(crystalProxy, CrystalProxy::NAME);
 }
 GlobalDataProxy* BattleProxy::Globals() {
-    return Fetch(globalProxy, GlobalDataProxy::NAME);
+    return FetchProxy(globalProxy, GlobalDataProxy::NAME);
 }
 
 LevelType BattleProxy::CurrentLevelType() {

@@ -12,6 +12,7 @@
 #include "game/battle/level/CombatHooks.h"
 #include "game/battle/level/HostageComponent.h"
 #include "game/battle/level/OccupyProxy.h"
+#include "game/battle/level/ProxyLookup.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/data/ChapterProxy.h"
 #include "game/data/CharacterProxy.h"
@@ -37,12 +38,6 @@ constexpr int RescueTaskType = 7;
 constexpr int ScoreTaskType = 3;
 constexpr int TimeTipText = 50011;
 
-template <typename T>
-T* Fetch(T*& cached, const char* name) {
-    if (!cached) cached = engine::Facade::Instance().RetrieveProxy<T>(name);
-    return cached;
-}
-
 }  // namespace
 
 Entity* SceneProxy::Registered::Get() const {
@@ -64,16 +59,16 @@ SceneProxy::SceneProxy() : Proxy(NAME) {}
 SceneProxy::~SceneProxy() = default;
 
 TaskProxy* SceneProxy::Tasks() {
-    return Fetch(taskProxy, TaskProxy::NAME);
+    return FetchProxy(taskProxy, TaskProxy::NAME);
 }
 CharacterProxy* SceneProxy::Character() {
-    return Fetch(charProxy, CharacterProxy::NAME);
+    return FetchProxy(charProxy, CharacterProxy::NAME);
 }
 ChapterProxy* SceneProxy::Chapters() {
-    return Fetch(chapterProxy, ChapterProxy::NAME);
+    return FetchProxy(chapterProxy, ChapterProxy::NAME);
 }
 BattleProxy* SceneProxy::Battle() {
-    return Fetch(battleProxy, BattleProxy::NAME);
+    return FetchProxy(battleProxy, BattleProxy::NAME);
 }
 
 Entity* SceneProxy::Player() const {
@@ -291,7 +286,8 @@ void SceneProxy::OnNpcDie(const std::string& groupName, const std::string& alias
 
 void SceneProxy::OnNpcCreaterWithTrap(Entity* entity, const std::any& userData) {
     if (!entity || !entity->sceneObject()) return;
-    entity->sceneObject()->SetLayer(engine::Layers::NameToLayer("Default"));
+    const int layer = engine::Layers::NameToLayer("Default");
+    if (layer >= 0) entity->sceneObject()->SetLayer(layer);
     if (const auto* name = std::any_cast<std::string>(&userData)) TrapEntity[*name] = Keep(entity);
 }
 
@@ -393,32 +389,24 @@ void SceneProxy::SetTimeCountDownData(float time, int type) {
         engine::Facade::Instance().RetrieveProxy<GlobalDataProxy>(GlobalDataProxy::NAME);
     // Main and test levels have no warnings of their own; a challenge's must not carry over.
     hintTime = tipsTime = 0;
+    const auto take = [this](const auto& cfg) {
+        hintTime = cfg.hintTime;
+        tipsTime = cfg.tipsTime;
+    };
     if (globals) {
         switch (levelType) {
-            case LevelType::TreasureChest: {
-                const auto cfg = globals->GetTreasureBoxChallengeCfg();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::TreasureChest:
+                take(globals->GetTreasureBoxChallengeCfg());
                 break;
-            }
-            case LevelType::Boss: {
-                const auto cfg = globals->GetGoldChallengeCfg();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Boss:
+                take(globals->GetGoldChallengeCfg());
                 break;
-            }
-            case LevelType::Occupy: {
-                const auto cfg = globals->GetOccupyChallengeCfgData();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Occupy:
+                take(globals->GetOccupyChallengeCfgData());
                 break;
-            }
-            case LevelType::Rescue: {
-                const auto cfg = globals->GetResuceChallengeCfgData();
-                hintTime = cfg.hintTime;
-                tipsTime = cfg.tipsTime;
+            case LevelType::Rescue:
+                take(globals->GetResuceChallengeCfgData());
                 break;
-            }
             default:
                 break;
         }

@@ -23,6 +23,11 @@ public:
     virtual TaskPropertyVO* GetTaskProperty(int /*taskId*/) { return nullptr; }
     virtual void ReciveTask(int /*taskId*/) {}
     virtual bool RescueTaskIsComplete(int /*taskId*/) { return false; }
+    // The task's status; 0 for an unknown task.
+    virtual int GetTaskState(int /*id*/) { return 0; }
+    // The letter task that lists the item; none yet.
+    virtual TaskPropertyVO* GetLetterTaskProxy(int /*itemId*/) { return nullptr; }
+    virtual void OnCrystalTaskCollect(int /*itemId*/) {}
 };
 
 }  // namespace game

@@ -416,6 +416,10 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
             for (int s : {npc.SoundId, npc.AtkSoundId, npc.DieSoundId})
                 Refers<SoundConfigData>(name, id, "sound", s, Tables::Sound);
             Pairs(name, id, npc.reward, npc.rewardCount);
+            // A boss's health bar is drawn in hpBarCount bars; each hit stops at a bar's end.
+            if (npc.npcType == NpcType::Boss) EXPECT_GE(npc.hpBarCount, 1) << name << " " << id;
+            // Hostages are hit by enemies, whose damage is counted in hearts.
+            if (npc.npcType == NpcType::Hostage) EXPECT_LE(npc.hpMax, 20) << name << " " << id;
         }
     for (NpcType kind : {NpcType::Common, NpcType::Elite, NpcType::Boss, NpcType::Hostage})
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);
@@ -506,6 +510,11 @@ TEST_F(ContentTest, SettingsAssetsNameRowsThatExist) {
         Refers<BuffConfigData>("ConstantData", 0, "revive buff", id, Tables::Buff);
     EXPECT_EQ(c.challengeData.size(), 4u);
     EXPECT_FALSE(c.zombieCrazeData.empty());
+    // Boss drops come at each hpParcent share of the boss's health, from its own pack.
+    EXPECT_GT(c.goldLevelCfg.hpParcent, 0);
+    EXPECT_NE(c.goldLevelCfg.drop, 0);
+    Refers<DropsPackVO>("ConstantData", 0, "goldLevelCfg.drop", c.goldLevelCfg.drop,
+                        Tables::DropPack);
 
     auto player = engine::JsonUtil::Parse(
         ReadText(fs::path(GAME_CONTENT_DIR) / "Resources" / "PlayerData.json"));
@@ -524,6 +533,9 @@ TEST_F(ContentTest, SettingsAssetsNameRowsThatExist) {
         Refers<ItemConfigData>("PlayerData", 0, "dailyTaskReward", r["id"].get<int>(),
                                Tables::Item);
     EXPECT_EQ(data["challenge"].size(), 4u);
+    // Health is drawn one heart per unit.
+    EXPECT_GE(data["health"].get<int>(), 3);
+    EXPECT_LE(data["health"].get<int>(), 10);
     EXPECT_TRUE(data.contains("signData"));
     EXPECT_EQ(tables->GetSignInReward(0, 6)->size(), 7u);  // the first week of a new player
 }

@@ -95,9 +95,10 @@ TEST_F(SceneProxyStateTest, WarningsComeOnceFromTheChallengeSettingsOnly) {
         EXPECT_EQ(Sent("TIMEPROMPT"), c.warnings);
         EXPECT_EQ(Sent("OpenTipsCommand"), c.warnings);
         EXPECT_EQ(Sent(SceneProxy::TIMERCOUNTDOWNEND), 1);
-        if (c.warnings)
+        if (c.warnings) {
             EXPECT_EQ(std::any_cast<glm::vec4>(Bodies("REMAININGTIMEPROMPT")[0]),
                       glm::vec4(1, 0, 0, 1));
+        }
     }
 }
 
