@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
     cli.add_option("--safe-area-top", options.safeAreaTop,
                    "Pixels at the top of the screen outside the safe area (a notch)")
         ->check(CLI::NonNegativeNumber);
+    cli.add_option("--autopilot", options.autopilot,
+                   "play (walk to the enemies) or idle (never touch the stick)")
+        ->check(CLI::IsMember({"play", "idle"}));
     CLI11_PARSE(cli, argc, argv);
 
     if (!screen.empty()) {

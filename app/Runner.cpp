@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/Autopilot.h"
 #include "app/Registration.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
@@ -74,6 +75,9 @@ int Runner::Run() {
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
+    Autopilot::Mode mode = Autopilot::Mode::Play;
+    Autopilot::Parse(options.autopilot, mode);
+    Autopilot pilot(mode);
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
@@ -92,6 +96,7 @@ int Runner::Run() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        pilot.Tick(dt);
         runtime.Step(dt);
         ++framesRun;
     }

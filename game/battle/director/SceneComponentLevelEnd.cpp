@@ -407,6 +407,7 @@ void SceneComponent::LevelReward(LevelFinishData& data) {
     if (UIManager* ui = UIManager::Instance()) {
         ui->CloseWindow(UIConfig::HUD);
         ui->CloseWindow(UIConfig::Joystick);
+        engine::Trace::Event("level", "result {}", UIConfig::BattleResult.name);
         ui->OpenWindow(UIConfig::BattleResult, data);
     }
 }

@@ -248,7 +248,8 @@ TEST_F(LevelContentTest, PlayerLoadingWindowAndSoundsAreThere) {
     engine::SceneObject* player = Build("Assets/Main/Prefabs/MainPlayer/MainPlayerGeneric.prefab");
     ASSERT_NE(player, nullptr);
     EXPECT_NE(player->transform().Find("LookAtPoint"), nullptr);
-    auto* animator = player->GetComponent<engine::Animator>();
+    // On the model, so turning to aim leaves the stick's frame alone.
+    auto* animator = player->GetComponentInChildren<engine::Animator>();
     ASSERT_NE(animator, nullptr);
     for (const char* p : {"death", "attack", "velocityX", "velocityY"})
         EXPECT_TRUE(animator->HasParameter(engine::Animator::StringToHash(p))) << p;

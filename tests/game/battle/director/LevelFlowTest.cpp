@@ -222,12 +222,12 @@ TEST_F(LevelFlowTest, EnteringTheFirstStageBuildsTheLevelAndItsPlayer) {
     EXPECT_LT(Index(sent, "RegistMediatorCommand Game.SceneMediator"), open);
     EXPECT_GE(open, 0);
     EXPECT_LT(Index(trace, "level player loaded"), Index(trace, "level start 1-1"));
-    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0) << "the script waits for the start delay";
+    EXPECT_EQ(Count("CREATE_NPC_WITH_POINT"), 0) << "the script waits for the start delay";
     ASSERT_TRUE(FramesUntil([&] {
         return Index(trace, "level script Assets/Main/BehaviorTree/Level/Level01.asset started") >=
                0;
     }));
-    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP Group1"), 1);
+    EXPECT_EQ(Count("CREATE_NPC_WITH_POINT Front1"), 1) << "the first wave";
     ASSERT_NE(director->bTree, nullptr);
     EXPECT_TRUE(director->bTree->IsExecuting());
 }

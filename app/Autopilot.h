@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace app {
+
+// Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
+// "Enemy" layer) and moves the on-screen stick, nothing more. The hero aims and fires by itself;
+// the pilot walks towards the nearest enemy until it is in reach and backs off when one comes
+// too close. "idle" never touches the stick.
+class Autopilot {
+public:
+    enum class Mode { Play, Idle };
+
+    explicit Autopilot(Mode mode) : mode(mode) {}
+    static bool Parse(const std::string& text, Mode& mode);
+
+    // Once per frame, before the frame runs.
+    void Tick(float deltaSeconds);
+
+private:
+    void Steer(const glm::vec2& stick);
+
+    Mode mode;
+    glm::vec2 sent{0.0f};
+    glm::vec3 lastPosition{0.0f};
+    float stuckTime = 0;   // seconds the hero has not moved while steered
+    float detourTime = 0;  // seconds left of a sideways detour
+    float detourSign = 1;
+    std::string lastPlan;
+};
+
+}  // namespace app
