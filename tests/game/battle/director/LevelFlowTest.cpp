@@ -4,6 +4,7 @@
 #include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/mvc/Facade.h"
@@ -317,3 +318,151 @@ TEST_F(LevelFlowTest, AScriptDueAfterTheLevelWasLeftStaysOff) {
     EXPECT_EQ(Index(trace, "level script"), -1);
     EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0);
 }
+
+// ---- the director's operations on the first stage
+
+namespace {
+
+class LevelDirectorTest : public LevelFlowTest {
+protected:
+    void Enter() {
+        Send("LoadSceneCommand", 1);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        director = Director();
+        ASSERT_NE(director, nullptr);
+        player = scene().Player();
+        ASSERT_NE(player, nullptr);
+        vo = battle().GetProperty(player->GUID);
+        ASSERT_NE(vo, nullptr);
+    }
+    static bool Logged(const std::string& fragment) {
+        for (const auto& e : engine::Log::Captured())
+            if (e.text.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    int TraceCount(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& s : trace) n += s.rfind(prefix, 0) == 0;
+        return n;
+    }
+    SceneComponent* director = nullptr;
+    Entity* player = nullptr;
+    BattlePropertyVO* vo = nullptr;
+};
+
+TEST_F(LevelDirectorTest, GroupMembersAreKeyedByAliasAndIdAndTakenKeysFallBackToWild) {
+    Enter();
+    const int wildBefore = scene().GetWildEntityAmount();
+    director->CreateNpcWithGroup("Group1", 0);
+    Entity* member = nullptr;
+    ASSERT_TRUE(scene().GetGroupNpc("Group1", "ZombieA_10001", member));
+    ASSERT_NE(member, nullptr);
+    const BattlePropertyVO* record = battle().GetProperty(member->GUID);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->npcId, 10001);
+    EXPECT_EQ(record->hp, static_cast<int64_t>(record->hpMax.Value())) << "spawned at full health";
+    EXPECT_GE(record->hpMax.Value(), 120.0f) << "the row's health, scaled by the stage";
+    EXPECT_NE(member->GetComponent<MovementComponent>(), nullptr);
+    EXPECT_NE(member->GetComponent<DamageableComponent>(), nullptr);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore) << "members are not wild";
+    // The same group again: every key is taken, so each lands in the wild list, still counted.
+    director->CreateNpcWithGroup("Group1", 0);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore + 15);
+    EXPECT_EQ(TraceCount("level spawn 10001 ZombieA_10001"), 2);
+}
+
+TEST_F(LevelDirectorTest, BadPointsAndRowsAreNamedAndSkipped) {
+    Enter();
+    const int wildBefore = scene().GetWildEntityAmount();
+    director->CreateNpcWithWildPoint("NoSuchPoint", 10001, 0);
+    EXPECT_TRUE(Logged("point not find !!! pointName : NoSuchPoint"));
+    EXPECT_EQ(director->CreateNpcWithPoint(director->playerSpawnPoint, 99999, 0, {}), nullptr);
+    EXPECT_TRUE(Logged("99999"));
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore) << "an NPC without a row is not counted";
+    // A group point named without "_" and an id is skipped with its name and template.
+    director->NpcPoints["Broken"]["Zombie"] = director->playerSpawnPoint;
+    director->CreateNpcWithGroup("Broken", 0);
+    EXPECT_TRUE(Logged("point Zombie of group Broken"));
+}
+
+TEST_F(LevelDirectorTest, AWildEnemyDyingLeavesTheCountAndIsDestroyedAfterItsDieTime) {
+    Enter();
+    Entity* npc = director->CreateNpcWithPoint(director->playerSpawnPoint, 10001, 0, {});
+    ASSERT_NE(npc, nullptr);
+    const int wild = scene().GetWildEntityAmount();
+    BattlePropertyVO* record = battle().GetProperty(npc->GUID);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return npc->sceneObject() != nullptr; }));
+    const engine::Handle<engine::SceneObject> body(npc->sceneObject());
+    record->hp = 0;
+    director->OnMonsterDie(record);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+    ASSERT_NE(body.Get(), nullptr);
+    EXPECT_EQ(body.Get()->layer(), engine::Layers::NameToLayer("Ignore Raycast"));
+    EXPECT_TRUE(body.Get()->activeSelf()) << "the body stays for its die time";
+    EXPECT_TRUE(FramesUntil([&] { return !body.Get() || !body.Get()->activeSelf(); }, 240));
+}
+
+TEST_F(LevelDirectorTest,
+       AFirstDeathOffersARevivePendingRequestsAreIgnoredAndADeclineEndsTheLevel) {
+    Enter();
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    EXPECT_TRUE(vo->playerIsDie);
+    EXPECT_EQ(scene().PlayerDeaths(), 1);
+    Send("LEVEL_RESULT", true);
+    Send("LEVEL_RESULT", true);
+    EXPECT_EQ(TraceCount("level revive offered"), 1) << "a second request while pending is ignored";
+    EXPECT_EQ(scene().LevelStatus(), 1);
+    // The revive window is not built here: it counts as declined once its second is up.
+    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level end 1-1") > 0; }, 120));
+    EXPECT_EQ(TraceCount("level revive declined"), 1);
+    EXPECT_EQ(TraceCount("level end 1-1 lose"), 1);
+    EXPECT_EQ(TraceCount("level reward"), 1);
+    EXPECT_EQ(TraceCount("level result BattleResult"), 1);
+    EXPECT_EQ(scene().LevelStatus(), 2);
+    Send("LEVEL_RESULT", false);
+    EXPECT_EQ(TraceCount("level end"), 1) << "an ended level ignores further requests";
+}
+
+TEST_F(LevelDirectorTest, AReviveRestoresHealthAndTargetingAfterItsDelay) {
+    Enter();
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    Send("REVIVE_PLYAER");
+    EXPECT_TRUE(vo->playerIsDie) << "the revive lands after 1.2 s";
+    ASSERT_TRUE(FramesUntil([&] { return !vo->playerIsDie; }, 120));
+    EXPECT_EQ(vo->hp, static_cast<int64_t>(vo->hpMax.Value()));
+    EXPECT_TRUE(scene().isUseREVIVE);
+    EXPECT_NE(player->GetComponent<LockTargetComponent>(), nullptr);
+    EXPECT_EQ(TraceCount("level revive done"), 1);
+}
+
+TEST_F(LevelDirectorTest, ASecondDeathEndsThePlayerAndNeverOffersARevive) {
+    Enter();
+    scene().SetPlayerDeaths(1);
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    EXPECT_EQ(scene().PlayerDeaths(), 2);
+    EXPECT_FALSE(player->IsAlive) << "the player entity ends";
+    EXPECT_FALSE(director->OfferRevive(false));
+    EXPECT_EQ(TraceCount("level revive offered"), 0);
+}
+
+TEST_F(LevelDirectorTest, AWonStageGrantsAndSavesItsRewardOnceAfterItsWait) {
+    Enter();
+    vo->gold = 25;
+    Send("LEVEL_RESULT", false);
+    EXPECT_EQ(TraceCount("level end 1-1 win"), 1);
+    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level reward") > 0; }, 600));
+    EXPECT_EQ(TraceCount("level reward"), 1);
+    EXPECT_EQ(director->finishData.isLose, false);
+    ASSERT_FALSE(director->finishData.itemIDs.empty());
+    EXPECT_EQ(director->finishData.itemIDs.back().id, 20) << "gold last";
+    EXPECT_GE(director->finishData.itemIDs.back().amount, 25);
+    director->OnDelayLevelReward(false);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(TraceCount("level reward"), 1) << "a late end dialogue pays nothing more";
+}
+
+}  // namespace
