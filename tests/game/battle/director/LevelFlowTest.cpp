@@ -23,8 +23,10 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/director/DirectorRegistration.h"
@@ -41,12 +43,17 @@
 #include "game/battle/level/SceneProxy.h"
 #include "game/data/CharacterProxy.h"
 #include "game/data/ConstantConfig.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/DropItem.h"
+#include "game/data/GameConsts.h"
 #include "game/data/GameProxies.h"
 #include "game/data/GlobalDataProxy.h"
+#include "game/data/ItemConfigData.h"
 #include "game/data/PersistentDataProxy.h"
 #include "game/data/PlayerDataConfig.h"
 #include "game/data/PlayerDataVO.h"
 #include "game/data/UIConfig.h"
+#include "game/data/WeaponData.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <filesystem>
@@ -463,6 +470,60 @@ TEST_F(LevelDirectorTest, AWonStageGrantsAndSavesItsRewardOnceAfterItsWait) {
     director->OnDelayLevelReward(false);
     for (int i = 0; i < 300; ++i) Frame();
     EXPECT_EQ(TraceCount("level reward"), 1) << "a late end dialogue pays nothing more";
+}
+
+TEST_F(LevelDirectorTest, PickupsApplyTheirItemAndReportIt) {
+    Enter();
+    auto& tables = *engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    auto pick = [&](int itemId, int64_t amount) {
+        const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, itemId);
+        EXPECT_NE(row, nullptr) << itemId;
+        Entity* drop = Entity::Create();
+        auto* pursuit = drop->AddComponent<PursuitComponent>(DropItem{itemId, amount, row});
+        const engine::Handle<Entity> kept(drop);
+        sent.clear();
+        pursuit->OnHit(player);
+        EXPECT_FALSE(kept.Get() && kept.Get()->IsAlive) << "a picked drop ends";
+    };
+    const int64_t gold = vo->gold;
+    pick(26, 15);  // gold's other item: still reported as item 20
+    EXPECT_EQ(vo->gold, gold + 15);
+    EXPECT_EQ(Count("COLLECTITEM 20"), 1);
+    EXPECT_EQ(Count("DROPITEM_HIT"), 1);
+    vo->hp = 3;
+    pick(4001, 1);  // a heal of its second parameter
+    EXPECT_EQ(vo->hp, 4);
+    EXPECT_EQ(Count("COLLECTITEM 4001"), 1);
+    pick(1002, 1);  // a weapon: the switch and a target-item report only
+    EXPECT_EQ(Count("SwitchWeaponInLevelCommand"), 1);
+    EXPECT_EQ(Count("PICKUPTARGETITEM 1002"), 1);
+    EXPECT_EQ(Count("COLLECTITEM"), 0);
+}
+
+TEST_F(LevelDirectorTest, SwitchingWeaponsAndBackRestoresTheFirstWeaponsDamage) {
+    Enter();
+    ASSERT_TRUE(FramesUntil([&] { return player->GetComponent<HandPoint>() != nullptr; }))
+        << "the model's wrapper mounts the weapon";
+    auto* hand = player->GetComponent<HandPoint>();
+    ASSERT_TRUE(FramesUntil([&] { return hand->weaponEntity.Get() != nullptr; }));
+    const int first = hand->cacheId;
+    ASSERT_NE(first, 0);
+    const AttributeParam start = vo->damage;
+    const WeaponData* owned = character().GetPlayerWeapon(first);
+    ASSERT_NE(owned, nullptr);
+    hand->SwitchWeapon(1002, 1, 1);
+    EXPECT_EQ(hand->cacheId, 1002);
+    EXPECT_NE(vo->damage, start);
+    hand->SwitchWeapon(first, owned->level, owned->grade);
+    EXPECT_EQ(hand->cacheId, first);
+    EXPECT_FLOAT_EQ(vo->damage.valuePlus, start.valuePlus);
+    EXPECT_FLOAT_EQ(vo->damage.valueMul, start.valueMul);
+    // The same weapon again changes nothing.
+    const engine::Handle<Entity> mounted = hand->weaponEntity;
+    hand->SwitchWeapon(first, 1, 1);
+    EXPECT_EQ(hand->weaponEntity.Get(), mounted.Get());
+    EXPECT_NE(player->GetComponent<RangeCheckComponent>(), nullptr);
+    EXPECT_FLOAT_EQ(player->GetComponent<RangeCheckComponent>()->checkDistanceMax, vo->range);
 }
 
 }  // namespace
