@@ -10,6 +10,7 @@
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
+#include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/data/CharacterProxy.h"
@@ -109,17 +110,12 @@ void PursuitComponent::ShowPickEffect(Entity* target, const ItemConfigData& vo) 
     AutoReleaseManager* loader = AutoReleaseManager::Instance();
     if (!effect || !loader || !target->transform()) return;
     const float duration = effect->Duration;
-    loader->LoadSceneObjectAsync(
-        effect->StrResPath, target->transform(),
-        [duration](engine::SceneObject* go, const std::any&) {
-            if (!go) return;
-            CommonUtils::QualityAutoFit(go);
-            TimerManager* timers = TimerManager::Instance();
-            if (!timers) return SceneObjectPool::Recycle(go);
-            timers->AddOneShotTask(duration, [copy = engine::Handle<engine::SceneObject>(go)] {
-                if (engine::SceneObject* object = copy.Get()) SceneObjectPool::Recycle(object);
-            });
-        });
+    loader->LoadSceneObjectAsync(effect->StrResPath, target->transform(),
+                                 [duration](engine::SceneObject* go, const std::any&) {
+                                     if (!go) return;
+                                     CommonUtils::QualityAutoFit(go);
+                                     CombatEffects::RecycleAfterGameTime(go, duration);
+                                 });
 }
 
 void PursuitComponent::OnHit(Entity* target) {

@@ -25,6 +25,7 @@ struct DropData;
 struct LevelData;
 struct NpcConfigData;
 class ChapterProxy;
+struct ChapterData;
 class CrystalProxy;
 class IPlotProxy;
 class OccupyProxy;
@@ -168,6 +169,10 @@ private:
     bool rewardScheduled = false;  // the delayed reward is on its way
 
     bool HostageHuntersMayLive() const;
+    // The named point, or null with the error naming it.
+    engine::Transform* NamedPoint(const std::string& pointName) const;
+    // The profile's current stage row, or null with the error naming chapter and stage.
+    const ChapterData* RewardStageRow() const;
     const LevelData* CurrentLevelData() const;
     void OpenReviveWindow();
     void FinishRevive();

@@ -15,6 +15,7 @@
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/AutoDestroyComponent.h"
+#include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/EffectParam.h"
 #include "game/battle/combat/LockTargetComponent.h"
@@ -162,17 +163,13 @@ void SceneComponent::ShowDeath(Entity* npc, const BattlePropertyVO& vo, const Np
         row && dataProxy ? dataProxy->GetVO<EffectConfigData>(Tables::Effect, row->dieFx) : nullptr;
     if (fx && loader && vo.npcType != NpcType::Hostage) {
         const float duration = fx->Duration;
-        loader->LoadSceneObjectAsync(
-            fx->StrResPath, npc->Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
-            [duration](engine::SceneObject* go, const std::any&) {
-                if (!go) return;
-                CommonUtils::QualityAutoFit(go);
-                TimerManager* timers = TimerManager::Instance();
-                if (!timers) return SceneObjectPool::Recycle(go);
-                timers->AddOneShotTask(duration, [copy = engine::Handle<engine::SceneObject>(go)] {
-                    if (engine::SceneObject* object = copy.Get()) SceneObjectPool::Recycle(object);
-                });
-            });
+        loader->LoadSceneObjectAsync(fx->StrResPath, npc->Position(),
+                                     glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                                     [duration](engine::SceneObject* go, const std::any&) {
+                                         if (!go) return;
+                                         CommonUtils::QualityAutoFit(go);
+                                         CombatEffects::RecycleAfterGameTime(go, duration);
+                                     });
     }
     SetDeathLook(npc);
 }

@@ -259,15 +259,18 @@ int64_t SceneComponent::PickedGold() const {
     return PlayerRecord().gold;
 }
 
-std::optional<ItemData> SceneComponent::GetGoldReward(bool isLose, int oriDiff) {
-    if (levelData.levelType != LevelType::MainLevel) return ChallengeGoldReward(isLose, oriDiff);
+const ChapterData* SceneComponent::RewardStageRow() const {
     const int chapter = charProxy ? charProxy->Chapter() : 0;
     const int stage = charProxy ? charProxy->Stage() : 0;
     const ChapterData* row = chapterProxy ? chapterProxy->GetStageData(chapter, stage) : nullptr;
-    if (!row) {
-        engine::Log::Error("关卡数据读取错误 章节 : {0}  关卡: {1}", chapter, stage);
-        return std::nullopt;
-    }
+    if (!row) engine::Log::Error("关卡数据读取错误 章节 : {0}  关卡: {1}", chapter, stage);
+    return row;
+}
+
+std::optional<ItemData> SceneComponent::GetGoldReward(bool isLose, int oriDiff) {
+    if (levelData.levelType != LevelType::MainLevel) return ChallengeGoldReward(isLose, oriDiff);
+    const ChapterData* row = RewardStageRow();
+    if (!row) return std::nullopt;
     return LevelRewardRules::MainGold(isLose, PickedGold(), row->GoldCount);
 }
 
@@ -297,13 +300,8 @@ int64_t SceneComponent::BossLevelGoldReward(int64_t count) {
 
 std::optional<std::vector<ItemData>> SceneComponent::GetItemReward(bool isLose, int diff) {
     if (levelData.levelType != LevelType::MainLevel) return ChallengeItemReward(isLose, diff);
-    const int chapter = charProxy ? charProxy->Chapter() : 0;
-    const int stage = charProxy ? charProxy->Stage() : 0;
-    const ChapterData* row = chapterProxy ? chapterProxy->GetStageData(chapter, stage) : nullptr;
-    if (!row) {
-        engine::Log::Error("关卡数据读取错误 章节 : {0}  关卡: {1}", chapter, stage);
-        return std::nullopt;
-    }
+    const ChapterData* row = RewardStageRow();
+    if (!row) return std::nullopt;
     ChallengeAttribute none;
     ChallengeData noRecord;
     std::vector<ItemData> list =

@@ -101,12 +101,15 @@ void SceneComponent::CreateNpcWithGroup(const std::string& groupName, float rang
     }
 }
 
-void SceneComponent::CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range) {
+engine::Transform* SceneComponent::NamedPoint(const std::string& pointName) const {
     engine::Transform* point = GetPointWithName(pointName);
-    if (!point) {
-        engine::Log::Error("point not find !!! pointName : {}", pointName);
-        return;
-    }
+    if (!point) engine::Log::Error("point not find !!! pointName : {}", pointName);
+    return point;
+}
+
+void SceneComponent::CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range) {
+    engine::Transform* point = NamedPoint(pointName);
+    if (!point) return;
     CreateNpcWithPoint(point, npcId, range, {});
 }
 
@@ -343,11 +346,8 @@ void SceneComponent::OnTrapDestroy(const std::string& trapName) {
 // ---- occupy points
 
 void SceneComponent::CreateOccupyWithPoint(const std::string& pointName, int occupyId) {
-    engine::Transform* point = GetPointWithName(pointName);
-    if (!point) {
-        engine::Log::Error("point not find !!! pointName : {}", pointName);
-        return;
-    }
+    engine::Transform* point = NamedPoint(pointName);
+    if (!point) return;
     CreateOccupyPoint(occupyId, point);
 }
 
@@ -382,11 +382,8 @@ void SceneComponent::OnPointOccupy(const std::string& uid) {
 // ---- hostages
 
 void SceneComponent::CreateHostageEntity(const std::string& pointName, int npcId, int index) {
-    engine::Transform* point = GetPointWithName(pointName);
-    if (!point) {
-        engine::Log::Error("point not find !!! pointName : {}", pointName);
-        return;
-    }
+    engine::Transform* point = NamedPoint(pointName);
+    if (!point) return;
     CreateHostage(npcId, point, index);
 }
 
@@ -434,11 +431,8 @@ void SceneComponent::CreateHostage(int npcId, engine::Transform* point, int inde
 // ---- gene crystals
 
 void SceneComponent::CreateCrystalWithPoint(const std::string& pointName, int crystalId) {
-    engine::Transform* point = GetPointWithName(pointName);
-    if (!point) {
-        engine::Log::Error("point not find !!! pointName : {}", pointName);
-        return;
-    }
+    engine::Transform* point = NamedPoint(pointName);
+    if (!point) return;
     CreateCrystalPoint(crystalId, point);
 }
 
