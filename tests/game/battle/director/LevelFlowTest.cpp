@@ -1,5 +1,7 @@
 #include "engine/anim/AnimRegistration.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRegistration.h"
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
@@ -19,6 +21,8 @@
 #include "framework/app/RegistMediatorCommand.h"
 #include "framework/app/RemoveMediatorCommand.h"
 #include "framework/app/UIManager.h"
+#include "framework/kit/AudioManager.h"
+#include "framework/kit/AudioPlayer.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
@@ -34,6 +38,7 @@
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/director/TestSceneComponent.h"
 #include "game/battle/director/TestingMediator.h"
+#include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/InputComponent.h"
@@ -41,6 +46,7 @@
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/SceneProxy.h"
+#include "game/daily/DailyRegistration.h"
 #include "game/data/CharacterProxy.h"
 #include "game/data/ConstantConfig.h"
 #include "game/data/DataTableProxy.h"
@@ -84,6 +90,7 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Layers::Configure(
             engine::Json::parse(ContentText("Resources/LayerSettings.json")), error));
+        engine::RegisterAudioTypes();
         engine::CameraComponentTypes::RegisterAll();
         engine::UIComponentTypes::RegisterAll();
         engine::RegisterAnimComponents();
@@ -96,6 +103,7 @@ protected:
         RegisterLevelClasses();
         RegisterCombatClasses();
         RegisterDirectorClasses();
+        RegisterDailyClasses();
         Start(files);
 
         auto& f = engine::Facade::Instance();
@@ -114,6 +122,7 @@ protected:
              fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Tables"))
             tables.push_back(
                 {e.path().stem().string(), testsupport::TestApp::Read(e.path().string())});
+        PatchTables(tables);
         GameProxies::RegisterAll(tables);
         listener = f.AddListener([this](const engine::Notification& n) {
             std::string line = n.Name();
@@ -136,6 +145,8 @@ protected:
         engine::Facade::Instance().Reset();
         ResourceFixture::TearDown();
     }
+
+    virtual void PatchTables(std::vector<TableText>& tables) { (void)tables; }
 
     void Send(const std::string& name, std::any body = {}, const std::string& type = {}) {
         engine::Facade::Instance().SendNotification(name, std::move(body), type);
@@ -324,6 +335,97 @@ TEST_F(LevelFlowTest, AScriptDueAfterTheLevelWasLeftStaysOff) {
     Seconds(4.0f);
     EXPECT_EQ(Index(trace, "level script"), -1);
     EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0);
+}
+
+TEST_F(LevelFlowTest, TheStageMusicIsTheStorysWhenTheStageOpensWithAnIllustration) {
+    struct Case {
+        const char* name;
+        int stage;
+        const char* music;
+    };
+    const Case cases[] = {{"stage 1-1 opens with an illustration", 1, "bgm_story"},
+                          {"stage 1-2 plays its own music", 2, "bgm_level"}};
+    // The music channel comes up as at start-up.
+    AudioManager::Instance()->InitArchetype(GameConsts::AudioSource::Archetype);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        character().player()->stage = c.stage;
+        Send("LoadSceneCommand", c.stage);
+        // The music starts once the level runs, when its clip has loaded.
+        auto playing = [&] {
+            AudioPlayer* main = AudioManager::Instance()->mainPlayer();
+            const engine::AudioClip* clip = main ? main->currentClip.Get() : nullptr;
+            return clip && clip->name == c.music;
+        };
+        ASSERT_TRUE(FramesUntil(playing));
+        EXPECT_GE(Index(trace, "level start"), 0);
+        Send("LoadSceneCommand", 0);
+        ASSERT_TRUE(FramesUntil([&] { return scene().Player() == nullptr && !Director(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+}
+
+TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
+    engine::Runtime::Get().Reset();
+    engine::Facade::Instance().Reset();
+    std::vector<std::string> heard;
+    const int id = engine::Facade::Instance().AddListener([&](const engine::Notification& n) {
+        std::string line = n.Name();
+        if (const bool* b = n.BodyAs<bool>()) line += *b ? " true" : " false";
+        heard.push_back(line);
+    });
+    auto* receiver = engine::SceneObject::Create("Clouds")->AddComponent<AnimatorEventReceiver>();
+    const std::pair<const char*, const char*> cases[] = {
+        {"OnCloudOpen", "ON_CLOUD_OPEN"},
+        {"OnCloudClose", "ON_CLOUD_CLOSE"},
+        {"OnShowPlotComplete", "SHOWPLOTDIALOG"},
+        {"OnPlotStoryllustrationComplete", "SHOWPLOTSTORYCOMPLETE"},
+        {"ShowWeapon", "SHOW_WEAPON true"},
+        {"HideWeapon", "SHOW_WEAPON false"},
+    };
+    for (const auto& [method, notification] : cases) {
+        SCOPED_TRACE(method);
+        heard.clear();
+        engine::AnimationEvent e;
+        e.functionName = method;
+        EXPECT_TRUE(receiver->ReceiveAnimationEvent(e));
+        EXPECT_EQ(heard, std::vector<std::string>{notification});
+    }
+    engine::Facade::Instance().RemoveListener(id);
+    engine::Runtime::Get().Reset();
+}
+
+namespace {
+
+// The health talent (attribute row 301) gives 12.7 at level 1.
+class TalentedPlayerTest : public LevelFlowTest {
+protected:
+    void PatchTables(std::vector<TableText>& tables) override {
+        for (TableText& t : tables) {
+            if (t.name != "TalentAttribute_C") continue;
+            const std::string from =
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 50.0)";
+            const size_t at = t.text.find(from);
+            ASSERT_NE(at, std::string::npos);
+            t.text.replace(
+                at, from.size(),
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 12.7)");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
+    character().player()->talents = {{1, 1}};  // talent 1 reads attribute row 301
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    const BattlePropertyVO* vo = battle().GetProperty(scene().Player()->GUID);
+    ASSERT_NE(vo, nullptr);
+    const int64_t health = character().player()->health;
+    EXPECT_FLOAT_EQ(vo->hpMax.valuePlus, 12);
+    EXPECT_EQ(vo->hp, health + 12);
 }
 
 // ---- the director's operations on the first stage
