@@ -86,9 +86,12 @@ void Autopilot::Tick(float deltaSeconds) {
     const Sight sight = Look();
     if (!sight.hero) {
         Steer(glm::vec2(0.0f));
+        seenHero = false;
         return;
     }
     const glm::vec3 at = sight.hero->transform().position();
+    if (seenHero) walked += glm::length(glm::vec2(at.x - lastPosition.x, at.z - lastPosition.z));
+    seenHero = true;
     glm::vec2 want(0.0f);
     std::string plan = "wait";
     if (sight.nearest) {
@@ -122,8 +125,11 @@ void Autopilot::Tick(float deltaSeconds) {
         plan = "detour";
     }
     if (plan != lastPlan) {
-        engine::Trace::Event("pilot", "{} enemies={}{}", plan, sight.enemies,
-                             sight.nearest ? " nearest=" + sight.nearest->name : std::string());
+        if (plan == "wait" && walked > 0)
+            engine::Trace::Event("pilot", "walked {:.1f} m", walked);
+        else
+            engine::Trace::Event("pilot", "{} enemies={}{}", plan, sight.enemies,
+                                 sight.nearest ? " nearest=" + sight.nearest->name : std::string());
         lastPlan = plan;
     }
     Steer(want);

@@ -7,9 +7,10 @@
 namespace app {
 
 // Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
-// "Enemy" layer) and moves the on-screen stick, nothing more. The hero aims and fires by itself;
-// the pilot walks towards the nearest enemy until it is in reach and backs off when one comes
-// too close. "idle" never touches the stick.
+// "Enemy" layer) and moves the gamepad's left stick (what the on-screen stick writes), nothing
+// more. Each time the hero has cleared what it saw it reports how far it walked. The hero aims and
+// fires by itself; the pilot walks towards the nearest enemy until it is in reach and backs off
+// when one comes too close. "idle" never touches the stick.
 class Autopilot {
 public:
     enum class Mode { Play, Idle };
@@ -30,6 +31,8 @@ private:
     float detourTime = 0;  // seconds left of a sideways detour
     float detourSign = 1;
     std::string lastPlan;
+    float walked = 0;  // metres on the ground since the hero appeared
+    bool seenHero = false;
 };
 
 }  // namespace app

@@ -25,7 +25,7 @@ Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
     return {"startup", "window", "scene",  "level", "battle", "profile",
-            "log",     "proxy",  "notify", "sdk",   "event"};
+            "log",     "proxy",  "notify", "sdk",   "event",  "pilot"};
 }
 
 void Runner::SetUpTrace() {
@@ -96,9 +96,10 @@ int Runner::Run() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        pilot.Tick(dt);
         runtime.Step(dt);
         ++framesRun;
+        // After each frame: the pilot looks, then queues the input of the next one.
+        pilot.Tick(dt);
     }
     runtime.Quit();
     const int exitCode = RunExitCode();

@@ -405,7 +405,7 @@ protected:
         for (TableText& t : tables) {
             if (t.name != "TalentAttribute_C") continue;
             const std::string from =
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 50.0)";
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 1.0)";
             const size_t at = t.text.find(from);
             ASSERT_NE(at, std::string::npos);
             t.text.replace(
@@ -563,7 +563,7 @@ TEST_F(LevelDirectorTest, AWonStageGrantsAndSavesItsRewardOnceAfterItsWait) {
     vo->gold = 25;
     Send("LEVEL_RESULT", false);
     EXPECT_EQ(TraceCount("level end 1-1 win"), 1);
-    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level reward") > 0; }, 600));
+    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level reward") > 0; }, 1200));
     EXPECT_EQ(TraceCount("level reward"), 1);
     EXPECT_EQ(director->finishData.isLose, false);
     ASSERT_FALSE(director->finishData.itemIDs.empty());

@@ -1,0 +1,25 @@
+#include "tests/e2e/GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+using e2e::ExpectInOrder;
+using e2e::GameRun;
+using e2e::RunGame;
+
+// The new player's run enters the first stage and walks its figure with the stick towards the
+// first wave, as a player would, and reports the walk once the wave is gone.
+TEST(Pilot, TheNewPlayerWalksInTheFirstStage) {
+    GameRun run = RunGame({"--seconds", "12", "--trace", "level,pilot,combat"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"level", "start 1-1"}, {"pilot", "approach"}, {"pilot", "walked"}});
+    const int walk = run.Find("pilot", "walked");
+    ASSERT_GE(walk, 0) << run.output;
+    float metres = 0;
+    ASSERT_EQ(
+        std::sscanf(run.trace[static_cast<size_t>(walk)].details.c_str(), "walked %f m", &metres),
+        1);
+    EXPECT_GT(metres, 1.0f) << run.output;
+}
