@@ -16,8 +16,8 @@
 #include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/data/StartupRegistration.h"
 #include "game/home/HomeRegistration.h"
+#include "game/data/StartupRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
 
