@@ -31,6 +31,7 @@
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/PursuitComponent.h"
+#include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/director/DirectorRegistration.h"
@@ -626,6 +627,37 @@ TEST_F(LevelDirectorTest, SwitchingWeaponsAndBackRestoresTheFirstWeaponsDamage) 
     EXPECT_EQ(hand->weaponEntity.Get(), mounted.Get());
     EXPECT_NE(player->GetComponent<RangeCheckComponent>(), nullptr);
     EXPECT_FLOAT_EQ(player->GetComponent<RangeCheckComponent>()->checkDistanceMax, vo->range);
+}
+
+TEST_F(LevelDirectorTest, ALockedDropFliesFasterWithTheSquareOfItsFlightTime) {
+    Enter();
+    PursuitSystem::Initialize();  // the start-up's systems are not part of this fixture
+    auto& tables = *engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    struct Case {
+        const char* name;
+        int itemId;
+    };
+    // A letter without an animator has no fall to wait for: it flies at once too.
+    for (const Case& c : {Case{"gold", 20}, Case{"a letter without animator", 8001}}) {
+        SCOPED_TRACE(c.name);
+        const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, c.itemId);
+        ASSERT_NE(row, nullptr);
+        Entity* drop = Entity::Create();
+        drop->SetPosition(player->Position() + glm::vec3(0, 0, 30));
+        auto* pursuit = drop->AddComponent<PursuitComponent>(DropItem{c.itemId, 1, row});
+        pursuit->stopDistance = 0.5f;
+        pursuit->increaseSpeed = 2;
+        auto* speed = drop->AddComponent<SpeedComponent>();
+        drop->AddComponent<LockTargetComponent>()->target = engine::Handle<Entity>(player);
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_TRUE(pursuit->started);
+        EXPECT_NEAR(pursuit->delta, 1.0f, 0.05f);
+        EXPECT_NEAR(speed->speed, pursuit->delta * pursuit->delta * 2, 1e-4f);
+        const float gap = glm::distance(drop->Position(), player->Position());
+        EXPECT_LT(gap, 30.0f) << "it moved towards the player";
+        EXPECT_GT(gap, 25.0f) << "by about the integral of 2 t^2 over a second";
+        drop->Destroy();
+    }
 }
 
 }  // namespace
