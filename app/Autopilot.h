@@ -1,19 +1,42 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include <string>
+
 namespace app {
 
-// The runner's player: once per frame it looks at what is on the screen and answers through
-// input only (presses at widgets' screen positions through the event system), never by calling
-// game code.
+// Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
+// "Enemy" layer) and moves the gamepad's left stick (what the on-screen stick writes), nothing
+// more. Each time the hero has cleared what it saw it reports how far it walked. The hero aims and
+// fires by itself; the pilot walks towards the nearest enemy until it is in reach and backs off
+// when one comes too close, and presses the HUD's fury button (through the event system, at its
+// screen position) whenever it is live. "idle" never touches the stick or the screen.
 class Autopilot {
 public:
-    void Step();
+    enum class Mode { Play, Idle };
+
+    explicit Autopilot(Mode mode) : mode(mode) {}
+    static bool Parse(const std::string& text, Mode& mode);
+
+    // Once per frame, before the frame runs.
+    void Tick(float deltaSeconds);
 
     static constexpr const char* FuryButton = "CommonHUD/Panel/FuryButton/Button";
 
 private:
-    // The fury skill goes off as soon as its button is live.
     void PressFuryWhenLive();
+    void Steer(const glm::vec2& stick);
+
+    Mode mode;
+    glm::vec2 sent{0.0f};
+    glm::vec3 lastPosition{0.0f};
+    float stuckTime = 0;   // seconds the hero has not moved while steered
+    float detourTime = 0;  // seconds left of a sideways detour
+    float detourSign = 1;
+    std::string lastPlan;
+    float walked = 0;  // metres on the ground since the hero appeared
+    bool seenHero = false;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Autopilot.h"
 #include "app/Runner.h"
 #include "engine/android/AndroidSide.h"
 #include "engine/core/Clock.h"
@@ -180,6 +181,10 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_option("--safe-area-top", safeAreaTop,
                    "Pixels at the top of the screen outside the safe area (a notch)")
         ->type_name("N");
+    cli.add_option("--autopilot", options.autopilot,
+                   "In a level: play (walk to the enemies, the default) or idle (never touch the "
+                   "stick)")
+        ->type_name("MODE");
     cli.footer(CategoryHelp());
     try {
         cli.parse(argc, argv);
@@ -205,6 +210,10 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                               error))
         return fail();
     if (!CheckTrace(options.trace, error)) return fail();
+    if (Autopilot::Mode mode; !Autopilot::Parse(options.autopilot, mode)) {
+        error = "--autopilot: expects play or idle; got \"" + options.autopilot + "\"";
+        return fail();
+    }
     if (!screen.empty()) {
         int w = 0, h = 0;
         char x = 0;

@@ -26,7 +26,8 @@ struct RunOptions {
     bool debugWindow = false;  // opens the developer overlay once the game has started
     int screenWidth = 1920;    // pixels
     int screenHeight = 1080;
-    int safeAreaTop = 0;  // pixels of notch at the top edge, left out of the safe area
+    int safeAreaTop = 0;             // pixels of notch at the top edge, left out of the safe area
+    std::string autopilot = "play";  // "play" or "idle": how the hero is steered in a level
 };
 
 }  // namespace app

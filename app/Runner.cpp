@@ -1,6 +1,6 @@
 #include "app/Runner.h"
 
-#include "app/LevelPilot.h"
+#include "app/Autopilot.h"
 #include "app/Registration.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
@@ -91,7 +91,9 @@ int Runner::Run() {
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
-    LevelPilot pilot;
+    Autopilot::Mode mode = Autopilot::Mode::Play;
+    Autopilot::Parse(options.autopilot, mode);
+    Autopilot pilot(mode);
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
@@ -111,8 +113,8 @@ int Runner::Run() {
             last = now;
         }
         runtime.Step(dt);
-        autopilot.Step();
         ++framesRun;
+        // After each frame: the pilot looks, then queues the input of the next one.
         pilot.Tick(dt);
     }
     runtime.Quit();

@@ -23,7 +23,6 @@ private:
     void WriteSummary(int exitCode) const;
 
     RunOptions options;
-    Autopilot autopilot;
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/mvc/Facade.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -219,6 +220,8 @@ void OpenPackWindow::OnModelRootLoaded(engine::SceneObject* root) {
 void OpenPackWindow::OnChestModelLoaded(engine::SceneObject* model) {
     if (model) {
         chestModel = engine::Handle<engine::SceneObject>(model);
+        // The same model drops in levels with a body; on show it must not fall.
+        if (auto* body = model->GetComponent<engine::Rigidbody>()) body->isKinematic = true;
         model->SetLayerRecursively(engine::Layers::NameToLayer("UICamera3D"));
         model->transform().localScale = {1, 1, 1};
         engine::SceneObject* parent = chestRoot.Get();
@@ -408,6 +411,7 @@ void OpenPackWindow::OnDelete() {
     rows.clear();
     if (engine::SceneObject* chest = chestModel.Get()) {
         chest->SetLayerRecursively(engine::Layers::NameToLayer("Default"));
+        if (auto* body = chest->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
         SceneObjectPool::Recycle(chest);
     }
     chestModel.Reset();

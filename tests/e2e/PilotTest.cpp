@@ -9,15 +9,17 @@ using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
 
-// The new player's run enters the first stage and walks its figure with the stick, as a player
-// would: forward, then right.
+// The new player's run enters the first stage and walks its figure with the stick towards the
+// first wave, as a player would, and reports the walk once the wave is gone.
 TEST(Pilot, TheNewPlayerWalksInTheFirstStage) {
     GameRun run = RunGame({"--seconds", "12", "--trace", "level,pilot,combat"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run, {{"level", "start 1-1"}, {"pilot", "walked"}});
-    const auto walks = run.Category("pilot");
-    ASSERT_EQ(walks.size(), 1u) << run.output;
+    ExpectInOrder(run, {{"level", "start 1-1"}, {"pilot", "approach"}, {"pilot", "walked"}});
+    const int walk = run.Find("pilot", "walked");
+    ASSERT_GE(walk, 0) << run.output;
     float metres = 0;
-    ASSERT_EQ(std::sscanf(walks[0].details.c_str(), "walked %f m", &metres), 1);
+    ASSERT_EQ(
+        std::sscanf(run.trace[static_cast<size_t>(walk)].details.c_str(), "walked %f m", &metres),
+        1);
     EXPECT_GT(metres, 1.0f) << run.output;
 }

@@ -59,6 +59,7 @@ TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
          {"--summary-json", "/nonexistent-folder/summary.json"},
          "--summary-json: cannot write /nonexistent-folder/summary.json"},
         {"unlock without dev", {"--unlock-all-funcs"}, "--unlock-all-funcs needs --dev"},
+        {"unknown autopilot", {"--autopilot", "fly"}, "--autopilot: expects play or idle"},
         {"platform answers missing", {"--platform-sim", "/nonexistent.json"}, "--platform-sim: "},
         {"unknown flag", {"--fly"}, "--fly"},
     };

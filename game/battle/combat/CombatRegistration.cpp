@@ -15,6 +15,8 @@
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
+#include "game/battle/combat/HandPoint.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/combat/HostageSystem.h"
 #include "game/battle/combat/LockEntitySystem.h"
 #include "game/battle/combat/LockTargetComponent.h"
@@ -30,6 +32,7 @@
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
+#include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/combat/RangeAttackSystem.h"
@@ -64,7 +67,10 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<IComponent, DamageComponent>("Game.DamageComponent");
     ClassRegistry::Register<IComponent, MuzzleComponent>("Game.MuzzleComponent");
     ClassRegistry::Register<IComponent, BossComponent>("Game.BossComponent");
+    ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
+    ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
     MuzzleWrapper::RegisterComponentTypes();
+    HandPointWrapper::RegisterComponentTypes();
     EffectDestroy::RegisterComponentTypes();
     CombatHooks::Install(&CombatLevelHooks::Shared());
     StartupServices::RegisterSystem("Game.MoveControllerSystem",

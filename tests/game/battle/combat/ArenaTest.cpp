@@ -26,6 +26,7 @@
 #include "game/battle/combat/MeleeAttackSystem.h"
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
@@ -79,6 +80,7 @@ protected:
         engine::RegisterPhysicsComponents();
         engine::RegisterNavComponents();
         MuzzleWrapper::RegisterComponentTypes();
+        HandPointWrapper::RegisterComponentTypes();
         EffectDestroy::RegisterComponentTypes();
         AutoRecycle::RegisterComponentTypes();
         RegisterLevelClasses();

@@ -6,6 +6,7 @@
 #include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputRegistration.h"
 #include "engine/mvc/Facade.h"
@@ -26,8 +27,11 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/PursuitComponent.h"
+#include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/director/DirectorRegistration.h"
@@ -46,13 +50,17 @@
 #include "game/daily/DailyRegistration.h"
 #include "game/data/CharacterProxy.h"
 #include "game/data/ConstantConfig.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/DropItem.h"
 #include "game/data/GameConsts.h"
 #include "game/data/GameProxies.h"
 #include "game/data/GlobalDataProxy.h"
+#include "game/data/ItemConfigData.h"
 #include "game/data/PersistentDataProxy.h"
 #include "game/data/PlayerDataConfig.h"
 #include "game/data/PlayerDataVO.h"
 #include "game/data/UIConfig.h"
+#include "game/data/WeaponData.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <filesystem>
@@ -234,12 +242,12 @@ TEST_F(LevelFlowTest, EnteringTheFirstStageBuildsTheLevelAndItsPlayer) {
     EXPECT_LT(Index(sent, "RegistMediatorCommand Game.SceneMediator"), open);
     EXPECT_GE(open, 0);
     EXPECT_LT(Index(trace, "level player loaded"), Index(trace, "level start 1-1"));
-    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP"), 0) << "the script waits for the start delay";
+    EXPECT_EQ(Count("CREATE_NPC_WITH_POINT"), 0) << "the script waits for the start delay";
     ASSERT_TRUE(FramesUntil([&] {
         return Index(trace, "level script Assets/Main/BehaviorTree/Level/Level01.asset started") >=
                0;
     }));
-    EXPECT_EQ(Count("CREATE_NPC_WITH_GROUP Group1"), 1);
+    EXPECT_EQ(Count("CREATE_NPC_WITH_POINT Front1"), 1) << "the first wave";
     ASSERT_NE(director->bTree, nullptr);
     EXPECT_TRUE(director->bTree->IsExecuting());
 }
@@ -420,3 +428,236 @@ TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
     EXPECT_FLOAT_EQ(vo->hpMax.valuePlus, 12);
     EXPECT_EQ(vo->hp, health + 12);
 }
+
+// ---- the director's operations on the first stage
+
+namespace {
+
+class LevelDirectorTest : public LevelFlowTest {
+protected:
+    void Enter() {
+        Send("LoadSceneCommand", 1);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        director = Director();
+        ASSERT_NE(director, nullptr);
+        player = scene().Player();
+        ASSERT_NE(player, nullptr);
+        vo = battle().GetProperty(player->GUID);
+        ASSERT_NE(vo, nullptr);
+    }
+    static bool Logged(const std::string& fragment) {
+        for (const auto& e : engine::Log::Captured())
+            if (e.text.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    int TraceCount(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& s : trace) n += s.rfind(prefix, 0) == 0;
+        return n;
+    }
+    SceneComponent* director = nullptr;
+    Entity* player = nullptr;
+    BattlePropertyVO* vo = nullptr;
+};
+
+TEST_F(LevelDirectorTest, GroupMembersAreKeyedByAliasAndIdAndTakenKeysFallBackToWild) {
+    Enter();
+    const int wildBefore = scene().GetWildEntityAmount();
+    director->CreateNpcWithGroup("Group1", 0);
+    Entity* member = nullptr;
+    ASSERT_TRUE(scene().GetGroupNpc("Group1", "ZombieA_10001", member));
+    ASSERT_NE(member, nullptr);
+    const BattlePropertyVO* record = battle().GetProperty(member->GUID);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->npcId, 10001);
+    EXPECT_EQ(record->hp, static_cast<int64_t>(record->hpMax.Value())) << "spawned at full health";
+    EXPECT_GE(record->hpMax.Value(), 120.0f) << "the row's health, scaled by the stage";
+    EXPECT_NE(member->GetComponent<MovementComponent>(), nullptr);
+    EXPECT_NE(member->GetComponent<DamageableComponent>(), nullptr);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore) << "members are not wild";
+    // The same group again: every key is taken, so each lands in the wild list, still counted.
+    director->CreateNpcWithGroup("Group1", 0);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore + 15);
+    EXPECT_EQ(TraceCount("level spawn 10001 ZombieA_10001"), 2);
+}
+
+TEST_F(LevelDirectorTest, BadPointsAndRowsAreNamedAndSkipped) {
+    Enter();
+    const int wildBefore = scene().GetWildEntityAmount();
+    director->CreateNpcWithWildPoint("NoSuchPoint", 10001, 0);
+    EXPECT_TRUE(Logged("point not find !!! pointName : NoSuchPoint"));
+    EXPECT_EQ(director->CreateNpcWithPoint(director->playerSpawnPoint, 99999, 0, {}), nullptr);
+    EXPECT_TRUE(Logged("99999"));
+    EXPECT_EQ(scene().GetWildEntityAmount(), wildBefore) << "an NPC without a row is not counted";
+    // A group point named without "_" and an id is skipped with its name and template.
+    director->NpcPoints["Broken"]["Zombie"] = director->playerSpawnPoint;
+    director->CreateNpcWithGroup("Broken", 0);
+    EXPECT_TRUE(Logged("point Zombie of group Broken"));
+}
+
+TEST_F(LevelDirectorTest, AWildEnemyDyingLeavesTheCountAndIsDestroyedAfterItsDieTime) {
+    Enter();
+    Entity* npc = director->CreateNpcWithPoint(director->playerSpawnPoint, 10001, 0, {});
+    ASSERT_NE(npc, nullptr);
+    const int wild = scene().GetWildEntityAmount();
+    BattlePropertyVO* record = battle().GetProperty(npc->GUID);
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return npc->sceneObject() != nullptr; }));
+    const engine::Handle<engine::SceneObject> body(npc->sceneObject());
+    record->hp = 0;
+    director->OnMonsterDie(record);
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+    ASSERT_NE(body.Get(), nullptr);
+    EXPECT_EQ(body.Get()->layer(), engine::Layers::NameToLayer("Ignore Raycast"));
+    EXPECT_TRUE(body.Get()->activeSelf()) << "the body stays for its die time";
+    EXPECT_TRUE(FramesUntil([&] { return !body.Get() || !body.Get()->activeSelf(); }, 240));
+}
+
+TEST_F(LevelDirectorTest,
+       AFirstDeathOffersARevivePendingRequestsAreIgnoredAndADeclineEndsTheLevel) {
+    Enter();
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    EXPECT_TRUE(vo->playerIsDie);
+    EXPECT_EQ(scene().PlayerDeaths(), 1);
+    Send("LEVEL_RESULT", true);
+    Send("LEVEL_RESULT", true);
+    EXPECT_EQ(TraceCount("level revive offered"), 1) << "a second request while pending is ignored";
+    EXPECT_EQ(scene().LevelStatus(), 1);
+    // The revive window is not built here: it counts as declined once its second is up.
+    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level end 1-1") > 0; }, 120));
+    EXPECT_EQ(TraceCount("level revive declined"), 1);
+    EXPECT_EQ(TraceCount("level end 1-1 lose"), 1);
+    EXPECT_EQ(TraceCount("level reward"), 1);
+    EXPECT_EQ(TraceCount("level result BattleResult"), 1);
+    EXPECT_EQ(scene().LevelStatus(), 2);
+    Send("LEVEL_RESULT", false);
+    EXPECT_EQ(TraceCount("level end"), 1) << "an ended level ignores further requests";
+}
+
+TEST_F(LevelDirectorTest, AReviveRestoresHealthAndTargetingAfterItsDelay) {
+    Enter();
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    Send("REVIVE_PLYAER");
+    EXPECT_TRUE(vo->playerIsDie) << "the revive lands after 1.2 s";
+    ASSERT_TRUE(FramesUntil([&] { return !vo->playerIsDie; }, 120));
+    EXPECT_EQ(vo->hp, static_cast<int64_t>(vo->hpMax.Value()));
+    EXPECT_TRUE(scene().isUseREVIVE);
+    EXPECT_NE(player->GetComponent<LockTargetComponent>(), nullptr);
+    EXPECT_EQ(TraceCount("level revive done"), 1);
+}
+
+TEST_F(LevelDirectorTest, ASecondDeathEndsThePlayerAndNeverOffersARevive) {
+    Enter();
+    scene().SetPlayerDeaths(1);
+    vo->hp = 0;
+    Send("PLAYER_DIE", vo);
+    EXPECT_EQ(scene().PlayerDeaths(), 2);
+    EXPECT_FALSE(player->IsAlive) << "the player entity ends";
+    EXPECT_FALSE(director->OfferRevive(false));
+    EXPECT_EQ(TraceCount("level revive offered"), 0);
+}
+
+TEST_F(LevelDirectorTest, AWonStageGrantsAndSavesItsRewardOnceAfterItsWait) {
+    Enter();
+    vo->gold = 25;
+    Send("LEVEL_RESULT", false);
+    EXPECT_EQ(TraceCount("level end 1-1 win"), 1);
+    ASSERT_TRUE(FramesUntil([&] { return TraceCount("level reward") > 0; }, 1200));
+    EXPECT_EQ(TraceCount("level reward"), 1);
+    EXPECT_EQ(director->finishData.isLose, false);
+    ASSERT_FALSE(director->finishData.itemIDs.empty());
+    EXPECT_EQ(director->finishData.itemIDs.back().id, 20) << "gold last";
+    EXPECT_GE(director->finishData.itemIDs.back().amount, 25);
+    director->OnDelayLevelReward(false);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(TraceCount("level reward"), 1) << "a late end dialogue pays nothing more";
+}
+
+TEST_F(LevelDirectorTest, PickupsApplyTheirItemAndReportIt) {
+    Enter();
+    auto& tables = *engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    auto pick = [&](int itemId, int64_t amount) {
+        const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, itemId);
+        EXPECT_NE(row, nullptr) << itemId;
+        Entity* drop = Entity::Create();
+        auto* pursuit = drop->AddComponent<PursuitComponent>(DropItem{itemId, amount, row});
+        const engine::Handle<Entity> kept(drop);
+        sent.clear();
+        pursuit->OnHit(player);
+        EXPECT_FALSE(kept.Get() && kept.Get()->IsAlive) << "a picked drop ends";
+    };
+    const int64_t gold = vo->gold;
+    pick(26, 15);  // gold's other item: still reported as item 20
+    EXPECT_EQ(vo->gold, gold + 15);
+    EXPECT_EQ(Count("COLLECTITEM 20"), 1);
+    EXPECT_EQ(Count("DROPITEM_HIT"), 1);
+    vo->hp = 3;
+    pick(4001, 1);  // a heal of its second parameter
+    EXPECT_EQ(vo->hp, 4);
+    EXPECT_EQ(Count("COLLECTITEM 4001"), 1);
+    pick(1002, 1);  // a weapon: the switch and a target-item report only
+    EXPECT_EQ(Count("SwitchWeaponInLevelCommand"), 1);
+    EXPECT_EQ(Count("PICKUPTARGETITEM 1002"), 1);
+    EXPECT_EQ(Count("COLLECTITEM"), 0);
+}
+
+TEST_F(LevelDirectorTest, SwitchingWeaponsAndBackRestoresTheFirstWeaponsDamage) {
+    Enter();
+    ASSERT_TRUE(FramesUntil([&] { return player->GetComponent<HandPoint>() != nullptr; }))
+        << "the model's wrapper mounts the weapon";
+    auto* hand = player->GetComponent<HandPoint>();
+    ASSERT_TRUE(FramesUntil([&] { return hand->weaponEntity.Get() != nullptr; }));
+    const int first = hand->cacheId;
+    ASSERT_NE(first, 0);
+    const AttributeParam start = vo->damage;
+    const WeaponData* owned = character().GetPlayerWeapon(first);
+    ASSERT_NE(owned, nullptr);
+    hand->SwitchWeapon(1002, 1, 1);
+    EXPECT_EQ(hand->cacheId, 1002);
+    EXPECT_NE(vo->damage, start);
+    hand->SwitchWeapon(first, owned->level, owned->grade);
+    EXPECT_EQ(hand->cacheId, first);
+    EXPECT_FLOAT_EQ(vo->damage.valuePlus, start.valuePlus);
+    EXPECT_FLOAT_EQ(vo->damage.valueMul, start.valueMul);
+    // The same weapon again changes nothing.
+    const engine::Handle<Entity> mounted = hand->weaponEntity;
+    hand->SwitchWeapon(first, 1, 1);
+    EXPECT_EQ(hand->weaponEntity.Get(), mounted.Get());
+    EXPECT_NE(player->GetComponent<RangeCheckComponent>(), nullptr);
+    EXPECT_FLOAT_EQ(player->GetComponent<RangeCheckComponent>()->checkDistanceMax, vo->range);
+}
+
+TEST_F(LevelDirectorTest, ALockedDropFliesFasterWithTheSquareOfItsFlightTime) {
+    Enter();
+    PursuitSystem::Initialize();  // the start-up's systems are not part of this fixture
+    auto& tables = *engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    struct Case {
+        const char* name;
+        int itemId;
+    };
+    // A letter without an animator has no fall to wait for: it flies at once too.
+    for (const Case& c : {Case{"gold", 20}, Case{"a letter without animator", 8001}}) {
+        SCOPED_TRACE(c.name);
+        const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, c.itemId);
+        ASSERT_NE(row, nullptr);
+        Entity* drop = Entity::Create();
+        drop->SetPosition(player->Position() + glm::vec3(0, 0, 30));
+        auto* pursuit = drop->AddComponent<PursuitComponent>(DropItem{c.itemId, 1, row});
+        pursuit->stopDistance = 0.5f;
+        pursuit->increaseSpeed = 2;
+        auto* speed = drop->AddComponent<SpeedComponent>();
+        drop->AddComponent<LockTargetComponent>()->target = engine::Handle<Entity>(player);
+        for (int i = 0; i < 60; ++i) Frame();
+        EXPECT_TRUE(pursuit->started);
+        EXPECT_NEAR(pursuit->delta, 1.0f, 0.05f);
+        EXPECT_NEAR(speed->speed, pursuit->delta * pursuit->delta * 2, 1e-4f);
+        const float gap = glm::distance(drop->Position(), player->Position());
+        EXPECT_LT(gap, 30.0f) << "it moved towards the player";
+        EXPECT_GT(gap, 25.0f) << "by about the integral of 2 t^2 over a second";
+        drop->Destroy();
+    }
+}
+
+}  // namespace
