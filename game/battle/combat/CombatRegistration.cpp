@@ -1,11 +1,17 @@
 #include "game/battle/combat/CombatRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/battle/combat/AutoDestroyComponent.h"
 #include "game/battle/combat/AutoDestroySystem.h"
+#include "game/battle/combat/BossComponent.h"
+#include "game/battle/combat/BulletPathCheck.h"
+#include "game/battle/combat/CombatLevelHooks.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
 #include "game/battle/combat/DamageCheckSystem.h"
+#include "game/battle/combat/DamageComponent.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
+#include "game/battle/combat/EffectDestroy.h"
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
@@ -18,6 +24,8 @@
 #include "game/battle/combat/MoveControllerSystem.h"
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/MuzzleComponent.h"
+#include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/OccupyPointSystem.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
@@ -51,6 +59,14 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<IComponent, RangeAttackComponent>("Game.RangeAttackComponent");
     ClassRegistry::Register<IComponent, RangeCheckComponent>("Game.RangeCheckComponent");
     ClassRegistry::Register<IComponent, SpeedComponent>("Game.SpeedComponent");
+    ClassRegistry::Register<IComponent, AutoDestroyComponent>("Game.AutoDestroyComponent");
+    ClassRegistry::Register<IComponent, BulletPathCheck>("Game.BulletPathCheck");
+    ClassRegistry::Register<IComponent, DamageComponent>("Game.DamageComponent");
+    ClassRegistry::Register<IComponent, MuzzleComponent>("Game.MuzzleComponent");
+    ClassRegistry::Register<IComponent, BossComponent>("Game.BossComponent");
+    MuzzleWrapper::RegisterComponentTypes();
+    EffectDestroy::RegisterComponentTypes();
+    CombatHooks::Install(&CombatLevelHooks::Shared());
     StartupServices::RegisterSystem("Game.MoveControllerSystem",
                                     [] { MoveControllerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.LockEntitySystem",
