@@ -239,6 +239,7 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["hits"] = arena.hits / n;
     state.counters["bullet_share"] = (physics.linecastSeconds + physics.stepSeconds) / total;
     state.counters["detour_share"] = nav.pathSeconds / total;
+    state.counters["cast_share"] = physics.linecastSeconds / total;
 }
 BENCHMARK(BM_CombatFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -55,6 +55,24 @@ void EnemySkill::LoadWarning(const std::string& path, float life,
         });
 }
 
+float EnemySkill::Param(int key) const {
+    const float* value = vo ? vo->skillVO.Params.Find(key) : nullptr;
+    return value ? *value : 0.0f;
+}
+
+void EnemySkill::WarnThen(std::function<void(EnemySkill&)> action) {
+    const float warning = vo ? vo->skillVO.WarningTime : 0.0f;
+    if (!(warning > 0)) {
+        action(*this);
+        return;
+    }
+    const engine::Handle<EnemySkill> self(this);
+    LoadWarning(vo->skillVO.StrGroundEffect, warning, [self](engine::SceneObject* copy) {
+        if (EnemySkill* live = self.Get()) live->warningEffect = copy;
+    });
+    warningTask = After(warning, std::move(action));
+}
+
 TimerHandle EnemySkill::After(float seconds, std::function<void(EnemySkill&)> step) {
     TimerManager* timers = TimerManager::Instance();
     if (!timers) return {};

@@ -28,8 +28,14 @@ public:
     engine::Handle<Entity> attacker;
     BattlePropertyVO* vo = nullptr;
     DataTableProxy* dataProxy = nullptr;
+    engine::Handle<engine::SceneObject> warningEffect;  // the ground warning while shown
 
 protected:
+    // The skill row's parameter `key`; 0 when the row has none.
+    float Param(int key) const;
+    // Shows the ground warning under the model for the row's warning time, then runs `action`;
+    // without a warning time, at once.
+    void WarnThen(std::function<void(EnemySkill&)> action);
     // No live attacker, or its record is at 0 hp or below: a corpse never acts.
     bool AttackerDead() const;
     Entity* Attacker() const;
@@ -44,6 +50,8 @@ protected:
     void SetLayer(const char* layerName);
     void PlaySound() const;
     void TraceSkill(const char* skill, const char* phase) const;
+
+    TimerHandle warningTask;  // the end of the warning
 
 private:
     std::string attackerGuid;

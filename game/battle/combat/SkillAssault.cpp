@@ -17,15 +17,6 @@
 #include "game/data/CommonUtils.h"
 
 namespace game {
-namespace {
-
-float Param(const BattlePropertyVO& vo, int key) {
-    const float* value = vo.skillVO.Params.Find(key);
-    return value ? *value : 0.0f;
-}
-
-}  // namespace
-
 void SkillAssault::Attack(Entity* t) {
     Entity* a = Attacker();
     if (charging || !a || !vo) return;
@@ -39,17 +30,7 @@ void SkillAssault::Attack(Entity* t) {
     }
     if (auto* speed = a->GetComponent<SpeedComponent>()) speed->speed = 0;
     TraceSkill("charge", "start");
-    const float warning = vo->skillVO.WarningTime;
-    if (warning > 0) {
-        const engine::Handle<SkillAssault> self(this);
-        LoadWarning(vo->skillVO.StrGroundEffect, warning, [self](engine::SceneObject* copy) {
-            if (SkillAssault* live = self.Get()) live->warningEffect = copy;
-        });
-        warningTask =
-            After(warning, [](EnemySkill& s) { static_cast<SkillAssault&>(s).SkillAction(); });
-    } else {
-        SkillAction();
-    }
+    WarnThen([](EnemySkill& s) { static_cast<SkillAssault&>(s).SkillAction(); });
 }
 
 void SkillAssault::SkillAction() {
@@ -82,7 +63,7 @@ void SkillAssault::SkillAction() {
                 if (SkillAssault* live = self.Get()) live->hitEffect = loaded ? hit : std::string();
             },
             MemeryHold::Once);
-    if (auto* speed = a->GetComponent<SpeedComponent>()) speed->speed = Param(*vo, 1);
+    if (auto* speed = a->GetComponent<SpeedComponent>()) speed->speed = Param(1);
     const int mask = a->sceneObject() ? CombatRules::ChargeMask(a->sceneObject()->layer()) : 0;
     if (!a->GetComponent<BulletPathCheck>()) a->AddComponent<BulletPathCheck>();
     auto* damage = a->GetComponent<DamageComponent>();
@@ -96,7 +77,7 @@ void SkillAssault::SkillAction() {
     // No range check finds a charging enemy.
     CombatRules::LetChargersThrough();
     SetLayer("TransparentFX");
-    task = After(Param(*vo, 2), [](EnemySkill& s) { static_cast<SkillAssault&>(s).EndSkill(); });
+    task = After(Param(2), [](EnemySkill& s) { static_cast<SkillAssault&>(s).EndSkill(); });
     vo->onSkill = true;
     PlaySound();
 }

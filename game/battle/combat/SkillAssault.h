@@ -13,7 +13,6 @@ public:
     using EnemySkill::EnemySkill;
 
     engine::Handle<Entity> target;
-    engine::Handle<engine::SceneObject> warningEffect;
     engine::Handle<engine::SceneObject> skillEffect;
     std::string hitEffect;  // asset path once preloaded
     TimerHandle task;       // the end of the dash
@@ -27,7 +26,6 @@ public:
 
 private:
     bool charging = false;  // from Attack to EndSkill
-    TimerHandle warningTask;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@ public:
 
     TimerHandle atkTimer;  // the pending hit
     engine::Handle<Entity> Target;
-    TimerHandle warningTask;  // the end of the warning
 
     void Attack(Entity* target) override;
     void Release() override;

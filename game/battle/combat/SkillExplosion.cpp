@@ -13,15 +13,6 @@
 #include <glm/geometric.hpp>
 
 namespace game {
-namespace {
-
-float Param(const BattlePropertyVO& vo, int key) {
-    const float* value = vo.skillVO.Params.Find(key);
-    return value ? *value : 0.0f;
-}
-
-}  // namespace
-
 SkillExplosion::SkillExplosion(Entity* a, BattlePropertyVO* record) : EnemySkill(a, record) {
     battleProxy = engine::Facade::Instance().RetrieveProxy<BattleProxy>(BattleProxy::NAME);
 }
@@ -31,17 +22,7 @@ void SkillExplosion::Attack(Entity* target) {
     if (started || exploded || !vo) return;
     started = true;
     TraceSkill("blast", "start");
-    const float warning = vo->skillVO.WarningTime;
-    if (warning > 0) {
-        const engine::Handle<SkillExplosion> self(this);
-        LoadWarning(vo->skillVO.StrGroundEffect, warning, [self](engine::SceneObject* copy) {
-            if (SkillExplosion* live = self.Get()) live->warningEffect = copy;
-        });
-        warningTask =
-            After(warning, [](EnemySkill& s) { static_cast<SkillExplosion&>(s).SkillAction(); });
-    } else {
-        SkillAction();
-    }
+    WarnThen([](EnemySkill& s) { static_cast<SkillExplosion&>(s).SkillAction(); });
 }
 
 void SkillExplosion::SkillAction() {
@@ -59,9 +40,9 @@ void SkillExplosion::SkillAction() {
             },
             MemeryHold::Once);
     }
-    const float fuse = Param(*vo, 2);
+    const float fuse = Param(2);
     task = After(fuse, [](EnemySkill& s) { static_cast<SkillExplosion&>(s).Explosion(); });
-    if (battleProxy) battleProxy->AddBuff(a, static_cast<int>(Param(*vo, 1)), fuse, vo);
+    if (battleProxy) battleProxy->AddBuff(a, static_cast<int>(Param(1)), fuse, vo);
     // Closes in before the fuse ends.
     vo->atkRange = AttributeParam(2);
     if (auto* finder = a->GetComponent<PathFindComponent>()) finder->stopDistance = 2;
@@ -75,7 +56,7 @@ void SkillExplosion::Explosion() {
     CombatEffects::PlaceTimed(explosionEffect, a->Position(), glm::quat(1, 0, 0, 0), 0.5f);
     if (auto* lock = a->GetComponent<LockTargetComponent>())
         if (Entity* target = CombatRules::Live(lock->target);
-            target && glm::distance(a->Position(), target->Position()) < Param(*vo, 3))
+            target && glm::distance(a->Position(), target->Position()) < Param(3))
             if (auto* damageable = target->GetComponent<DamageableComponent>())
                 damageable->TakeDamage(vo, 1, glm::vec3(0.0f));
     PlaySound();

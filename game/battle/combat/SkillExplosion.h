@@ -12,7 +12,6 @@ public:
     SkillExplosion(Entity* attacker, BattlePropertyVO* vo);
 
     BattleProxy* battleProxy = nullptr;
-    engine::Handle<engine::SceneObject> warningEffect;
     std::string explosionEffect;  // asset path once preloaded
     TimerHandle task;             // the blast
 
@@ -26,7 +25,6 @@ public:
 private:
     bool started = false;  // a blast is on its way: later attacks wait for it
     bool exploded = false;
-    TimerHandle warningTask;
 };
 
 }  // namespace game
