@@ -1,26 +1,14 @@
 #pragma once
 
-#include "game/battle/level/SceneAction.h"
-
-#include <string>
-#include <vector>
+#include "game/battle/level/PointRequestAction.h"
 
 namespace game {
 
-// Gene crystals ("GeneCrystal_C" ids) at named points, asked for once.
-class CreateCrystalPointWithPoint : public SceneAction {
+// Gene crystals ("GeneCrystal_C" ids) at named points.
+class CreateCrystalPointWithPoint : public PointRequestAction {
 public:
-    std::string pointName;
-    std::string crystalId;
-
-    void DeclareFields(engine::bt::TaskFields& fields) override;
-    void OnAwake() override;
-    engine::bt::TaskStatus OnUpdate() override;
-
-private:
-    std::vector<std::string> points;
-    std::vector<int> ids;
-    bool isComplete = false;
+    CreateCrystalPointWithPoint()
+        : PointRequestAction("crystalId", CREATE_CRYSTAL_WITH_POINT, false) {}
 };
 
 }  // namespace game

@@ -9,15 +9,8 @@
 
 namespace game {
 
-void CreateHostageWithPoint::DeclareFields(engine::bt::TaskFields& fields) {
-    fields.Add("pointName", pointName);
-    fields.Add("hostageId", hostageId);
-}
-
 void CreateHostageWithPoint::OnAwake() {
-    points = Split(pointName);
-    SplitInts("hostageId", hostageId, ids);
-    isComplete = false;
+    PointRequestAction::OnAwake();
     taskProxy = Facade().RetrieveProxy<TaskProxy>(TaskProxy::NAME);
     taskVo = taskProxy ? taskProxy->GetTaskWithType(RescueTaskType) : nullptr;
     // The aim count is the task's configuration.
@@ -26,16 +19,12 @@ void CreateHostageWithPoint::OnAwake() {
         taskVo && tables
             ? tables->GetVO<TaskConfigData>(GameConsts::DataTable::Task, taskVo->taskId)
             : nullptr;
-    if (!taskVo || (config && static_cast<int>(ids.size()) < config->taskAimValue))
+    if (!taskVo || (config && static_cast<int>(idList.size()) < config->taskAimValue))
         engine::Log::Error("配置错误! 任务不存在或者 任务目标数量大于所生成的数量");
 }
 
-engine::bt::TaskStatus CreateHostageWithPoint::OnUpdate() {
-    if (isComplete) return engine::bt::TaskStatus::Success;
-    SendPerPoint(CREATE_HOSTAGE_WITH_POINT, ids, points, true);
-    isComplete = true;
+void CreateHostageWithPoint::OnSent() {
     if (taskVo) Facade().SendNotification(MISSION_STATUSCHANGE, taskVo->taskId);
-    return engine::bt::TaskStatus::Success;
 }
 
 }  // namespace game

@@ -1,33 +1,27 @@
 #pragma once
 
-#include "game/battle/level/SceneAction.h"
-
-#include <string>
-#include <vector>
+#include "game/battle/level/PointRequestAction.h"
 
 namespace game {
 
 class TaskPropertyVO;
 class TaskProxy;
 
-// Hostages at named points, numbered 1, 2, ... in list order, asked for once; then the rescue
-// task's progress is shown.
-class CreateHostageWithPoint : public SceneAction {
+// Hostages at named points, numbered 1, 2, ... in list order; then the rescue task's progress
+// is shown.
+class CreateHostageWithPoint : public PointRequestAction {
 public:
     static constexpr const char* MISSION_STATUSCHANGE = "MISSION_STATUSCHANGE";
     static constexpr int RescueTaskType = 7;
 
-    std::string pointName;
-    std::string hostageId;
+    CreateHostageWithPoint() : PointRequestAction("hostageId", CREATE_HOSTAGE_WITH_POINT, true) {}
 
-    void DeclareFields(engine::bt::TaskFields& fields) override;
     void OnAwake() override;
-    engine::bt::TaskStatus OnUpdate() override;
+
+protected:
+    void OnSent() override;
 
 private:
-    std::vector<std::string> points;
-    std::vector<int> ids;
-    bool isComplete = false;
     TaskProxy* taskProxy = nullptr;
     TaskPropertyVO* taskVo = nullptr;
 };

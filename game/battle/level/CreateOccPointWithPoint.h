@@ -1,26 +1,13 @@
 #pragma once
 
-#include "game/battle/level/SceneAction.h"
-
-#include <string>
-#include <vector>
+#include "game/battle/level/PointRequestAction.h"
 
 namespace game {
 
-// Occupy points ("Occupy_C" ids) at named points, asked for once.
-class CreateOccPointWithPoint : public SceneAction {
+// Occupy points ("Occupy_C" ids) at named points.
+class CreateOccPointWithPoint : public PointRequestAction {
 public:
-    std::string pointName;
-    std::string occId;
-
-    void DeclareFields(engine::bt::TaskFields& fields) override;
-    void OnAwake() override;
-    engine::bt::TaskStatus OnUpdate() override;
-
-private:
-    std::vector<std::string> points;
-    std::vector<int> ids;
-    bool isComplete = false;
+    CreateOccPointWithPoint() : PointRequestAction("occId", CREATE_OCCUPY_WITH_POINT, false) {}
 };
 
 }  // namespace game

@@ -115,6 +115,7 @@ protected:
              fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Tables"))
             tables.push_back(
                 {e.path().stem().string(), testsupport::TestApp::Read(e.path().string())});
+        PatchTables(tables);
         GameProxies::RegisterAll(tables);
         listener = f.AddListener([this](const engine::Notification& n) {
             std::string line = n.Name();
@@ -137,6 +138,8 @@ protected:
         engine::Facade::Instance().Reset();
         ResourceFixture::TearDown();
     }
+
+    virtual void PatchTables(std::vector<TableText>& tables) { (void)tables; }
 
     void Send(const std::string& name, std::any body = {}, const std::string& type = {}) {
         engine::Facade::Instance().SendNotification(name, std::move(body), type);
@@ -384,4 +387,36 @@ TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
     }
     engine::Facade::Instance().RemoveListener(id);
     engine::Runtime::Get().Reset();
+}
+
+namespace {
+
+// The health talent (attribute row 301) gives 12.7 at level 1.
+class TalentedPlayerTest : public LevelFlowTest {
+protected:
+    void PatchTables(std::vector<TableText>& tables) override {
+        for (TableText& t : tables) {
+            if (t.name != "TalentAttribute_C") continue;
+            const std::string from =
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 50.0)";
+            const size_t at = t.text.find(from);
+            ASSERT_NE(at, std::string::npos);
+            t.text.replace(
+                at, from.size(),
+                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 12.7)");
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
+    character().player()->talents = {{1, 1}};  // talent 1 reads attribute row 301
+    Send("LoadSceneCommand", 1);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    const BattlePropertyVO* vo = battle().GetProperty(scene().Player()->GUID);
+    ASSERT_NE(vo, nullptr);
+    const int64_t health = character().player()->health;
+    EXPECT_FLOAT_EQ(vo->hpMax.valuePlus, 12);
+    EXPECT_EQ(vo->hp, health + 12);
 }
