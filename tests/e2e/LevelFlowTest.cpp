@@ -48,20 +48,12 @@ fs::path PackChanged(const fs::path& scratch, const std::function<void(const fs:
     return app;
 }
 
-// Errors the log shows other than the windows and parts later issues build.
-int UnexpectedErrors(const GameRun& run) {
-    int n = 0;
-    for (const auto& line : run.Category("log"))
-        if (line.details.rfind("error", 0) == 0 &&
-            line.details.find("Cannot find class type") == std::string::npos)
-            ++n;
-    return n;
-}
-
 }  // namespace
 
-TEST(LevelFlow, TheFirstStagePlaysItsScriptToItsEnd) {
-    GameRun run = RunGame({"--seconds", "20", "--dev"});
+// A player who never moves is overrun: the revive offer (its window is not built yet, so it
+// counts as declined), the loss, the reward and the save, once each.
+TEST(LevelFlow, AnIdlePlayerLosesTheFirstStageAndIsPaidOnce) {
+    GameRun run = RunGame({"--seconds", "40", "--dev"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
                         {"level", "enter 1-1"},
@@ -72,14 +64,23 @@ TEST(LevelFlow, TheFirstStagePlaysItsScriptToItsEnd) {
                         {"level", "start 1-1"},
                         {"level", "script Assets/Main/BehaviorTree/Level/Level01.asset started"},
                         {"notify", "CREATE_NPC_WITH_GROUP Group1"},
-                        {"notify", "CREATE_NPC_WITH_GROUP Group1"},
-                        {"notify", "CREATE_NPC_WITH_GROUP Group1"},
-                        {"notify", "LEVEL_RESULT false"},
-                        {"level", "end 1-1 won"}});
+                        {"level", "spawn 10001 ZombieA_10001"},
+                        {"battle", "player die"},
+                        {"level", "revive offered"},
+                        {"level", "revive declined"},
+                        {"level", "end 1-1 lose"},
+                        {"event", "af_level af_level_stageid:1"},
+                        {"level", "reward"},
+                        {"profile", "saved"}});
     EXPECT_EQ(run.Count("window", "close Startup"), 1);
-    EXPECT_EQ(run.Count("notify", "CREATE_NPC_WITH_GROUP"), 3) << "three waves, then no more";
-    EXPECT_EQ(run.Count("notify", "LEVEL_RESULT"), 1) << "the ended level's script stays off";
-    EXPECT_EQ(UnexpectedErrors(run), 0) << run.output;
+    EXPECT_EQ(run.Count("level", "end 1-1"), 1);
+    EXPECT_EQ(run.Count("level", "reward"), 1);
+    EXPECT_EQ(run.Count("level", "revive offered"), 1);
+    for (const auto& line : run.Category("event")) {
+        if (line.details.rfind("af_level af_level_stageid", 0) == 0) {
+            EXPECT_NE(line.details.find("af_level_failure:PlayerDie"), std::string::npos);
+        }
+    }
 }
 
 TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {

@@ -17,6 +17,8 @@
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
+#include "game/battle/combat/HandPoint.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/combat/HostageSystem.h"
 #include "game/battle/combat/LockEntitySystem.h"
 #include "game/battle/combat/LockTargetComponent.h"
@@ -31,6 +33,7 @@
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
+#include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/combat/RangeAttackSystem.h"
@@ -73,7 +76,10 @@ void RegisterCombatClasses() {
         "Game.GetCreatePointerTargetsComponent");
     ClassRegistry::Register<IComponent, CreateScreenPointerComponent>(
         "Game.CreateScreenPointerComponent");
+    ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
+    ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
     MuzzleWrapper::RegisterComponentTypes();
+    HandPointWrapper::RegisterComponentTypes();
     EffectDestroy::RegisterComponentTypes();
     CombatHooks::Install(&CombatLevelHooks::Shared());
     StartupServices::RegisterSystem("Game.MoveControllerSystem",

@@ -1,13 +1,30 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/PursuitComponent.h"
+#include "game/battle/combat/SpeedComponent.h"
+
+#include <vector>
 
 namespace game {
 
-// Pickups flying to the player. Initialised at start-up; the battle issue gives it its components.
-class PursuitSystem : public ComponentSystem<PursuitSystem> {
+// Drops flying to the player that locked them; the pickups of a frame happen after the walk.
+class PursuitSystem
+    : public ComponentSystem<PursuitSystem, PursuitComponent, SpeedComponent, LockTargetComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnUpdate(int index, Entity* entity, PursuitComponent* pursuit, SpeedComponent* speed,
+                  LockTargetComponent* lock) override;
+    void PostUpdate(float delta) override;
+
+private:
+    struct Hit {
+        engine::Handle<Entity> drop;
+        std::string dropGuid;
+        engine::Handle<Entity> target;
+    };
+    std::vector<Hit> hits;
 };
 
 }  // namespace game

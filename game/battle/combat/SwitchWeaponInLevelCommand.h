@@ -4,11 +4,12 @@
 
 namespace game {
 
-// Switches the player's weapon inside a level. Registered at start-up; the pickup issue builds it.
+// A weapon pickup inside a level: the body is the item id (boxed int); its "Item_C" effect
+// parameters name the weapon (1), its level (2) and star (3).
 class SwitchWeaponInLevelCommand : public engine::Command {
 public:
     static constexpr const char* NAME = "SwitchWeaponInLevelCommand";
-    void Execute(const engine::Notification& notification) override { (void)notification; }
+    void Execute(const engine::Notification& notification) override;
 };
 
 }  // namespace game

@@ -38,6 +38,8 @@ namespace game {
 
 void SceneComponent::OnAttach(Entity* e, const std::any& userdata) {
     BaseComponent::OnAttach(e, userdata);
+    rewardPaid = rewardScheduled = false;
+    finishData = {};
     FetchProxies();
     engine::Facade& f = engine::Facade::Instance();
     chapterProxy = f.RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
@@ -244,106 +246,7 @@ std::vector<engine::Transform*> SceneComponent::GetOutScreenPointName(
     return out;
 }
 
-// ---- stand-ins: the later battle issues fill these in place.
-
-void SceneComponent::CreateNpcWithGroup(const std::string& groupName, float range) {
-    engine::Log::Info("SceneComponent::CreateNpcWithGroup {} {}", groupName, range);
-}
-
-void SceneComponent::CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range) {
-    engine::Log::Info("SceneComponent::CreateNpcWithWildPoint {} {} {}", pointName, npcId, range);
-}
-
-Entity* SceneComponent::CreateNpcWithPoint(engine::Transform* point, int npcId, float range,
-                                           const std::any& userdata) {
-    (void)userdata;
-    engine::Log::Info("SceneComponent::CreateNpcWithPoint {} {} {}",
-                      point ? point->name() : std::string(), npcId, range);
-    return nullptr;
-}
-
-void SceneComponent::CreateNpcWithTrapPoint(engine::Transform* point) {
-    engine::Log::Info("SceneComponent::CreateNpcWithTrapPoint {}",
-                      point ? point->name() : std::string());
-}
-
-void SceneComponent::OnTrapDestroy(const std::string& trapName) {
-    engine::Log::Info("SceneComponent::OnTrapDestroy {}", trapName);
-}
-
-void SceneComponent::CreateOccupyWithPoint(const std::string& pointName, int occupyId) {
-    engine::Log::Info("SceneComponent::CreateOccupyWithPoint {} {}", pointName, occupyId);
-}
-
-void SceneComponent::CreateOccupyPoint(int occupyId, engine::Transform* point) {
-    engine::Log::Info("SceneComponent::CreateOccupyPoint {} {}", occupyId,
-                      point ? point->name() : std::string());
-}
-
-void SceneComponent::OnPointOccupy(const std::string& uid) {
-    engine::Log::Info("SceneComponent::OnPointOccupy {}", uid);
-}
-
-void SceneComponent::CreateHostageEntity(const std::string& pointName, int npcId, int index) {
-    engine::Log::Info("SceneComponent::CreateHostageEntity {} {} {}", pointName, npcId, index);
-}
-
-void SceneComponent::CreateCrystalWithPoint(const std::string& pointName, int crystalId) {
-    engine::Log::Info("SceneComponent::CreateCrystalWithPoint {} {}", pointName, crystalId);
-}
-
-void SceneComponent::CreateItemWithPoint(engine::Transform* point, int itemId,
-                                         const std::any& userdata) {
-    (void)userdata;
-    engine::Log::Info("SceneComponent::CreateItemWithPoint {} {}",
-                      point ? point->name() : std::string(), itemId);
-}
-
-void SceneComponent::OnPlayerDie(BattlePropertyVO* vo) {
-    (void)vo;
-    engine::Log::Info("SceneComponent::OnPlayerDie");
-}
-
-void SceneComponent::OnMonsterDie(BattlePropertyVO* vo) {
-    (void)vo;
-    engine::Log::Info("SceneComponent::OnMonsterDie");
-}
-
-void SceneComponent::OnGeneCrystalDie(BattlePropertyVO* vo) {
-    (void)vo;
-    engine::Log::Info("SceneComponent::OnGeneCrystalDie");
-}
-
-void SceneComponent::CreateDropItem(const std::any& items, const std::string& from) {
-    (void)items;
-    engine::Log::Info("SceneComponent::CreateDropItem {}", from);
-}
-
-void SceneComponent::RemoveDropItem(const std::any& userdata) {
-    (void)userdata;
-    engine::Log::Info("SceneComponent::RemoveDropItem");
-}
-
-void SceneComponent::RemoveFontDropItem(const std::string& uid) {
-    engine::Log::Info("SceneComponent::RemoveFontDropItem {}", uid);
-}
-
-void SceneComponent::ApplyBuffEffect(BuffDataVO* buffData) {
-    engine::Log::Info("SceneComponent::ApplyBuffEffect {}", buffData ? "buff" : "none");
-}
-
-void SceneComponent::DestroyPlayer(float delay) {
-    engine::Log::Info("SceneComponent::DestroyPlayer {}", delay);
-}
-
-void SceneComponent::PlayerRevive() {
-    engine::Log::Info("SceneComponent::PlayerRevive");
-}
-
-void SceneComponent::OnNpcTakeDamage(BattlePropertyVO* vo) {
-    (void)vo;
-    engine::Log::Info("SceneComponent::OnNpcTakeDamage");
-}
+// ---- stand-ins: the fury, craze and timer issue fills these in place.
 
 void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
     engine::Log::Info("SceneComponent::ReleaseSpecialSkill {}", uid);
@@ -367,21 +270,6 @@ void SceneComponent::RecuseTaskTimerStart() {
 
 void SceneComponent::OnRescueTaskComplete(int taskId) {
     engine::Log::Info("SceneComponent::OnRescueTaskComplete {}", taskId);
-}
-
-void SceneComponent::OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle) {
-    engine::Log::Info("SceneComponent::OnBattleEnd isLose={} playerRealDie={} earlyExit={}", isLose,
-                      playerRealDie, earlyExitBattle);
-    // The rewards and the result window come with the level-end issue; the level already
-    // counts as ended and its script stops, as the director's life cycle says.
-    if (sceneProxy && sceneProxy->LevelStatus() == 2) return;
-    StopBehaviorTree();
-    if (sceneProxy) sceneProxy->SwitchLevelStatus(2);
-    engine::Trace::Event("level", "end {} {}", Label(), isLose ? "lost" : "won");
-}
-
-void SceneComponent::OnDelayLevelReward(bool isLose) {
-    engine::Log::Info("SceneComponent::OnDelayLevelReward isLose={}", isLose);
 }
 
 }  // namespace game

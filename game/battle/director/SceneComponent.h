@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class TextAsset;
 namespace game {
 
 class BuffDataVO;
+struct DropData;
+struct LevelData;
+struct NpcConfigData;
 class ChapterProxy;
 class CrystalProxy;
 class IPlotProxy;
@@ -40,6 +44,14 @@ public:
     static constexpr const char* BOSSDEBUT = "BOSSDEBUT";
     static constexpr const char* SET_CLOUD_OPEN = "SET_CLOUD_OPEN";
     static constexpr int IllustrationMusic = 70008;  // "Sound_C"
+    static constexpr int BossWarningText = 11012;    // "Language_C"
+    static constexpr float ReviveOfferDelay = 1.0f;  // seconds of game time
+    static constexpr float ReviveDelay = 1.2f;       // seconds of game time
+    static constexpr float ReviveTime = 11.0f;       // seconds of the revive countdown
+    static constexpr int ReviveDiamonds = 10;
+    // Seconds of game time after which a won stage pays even when its end dialogue never
+    // reported (a dialogue that could not open).
+    static constexpr float EndDialogueFallback = 10.0f;
 
     struct NpcGroupParam {
         std::string npcId;
@@ -82,8 +94,8 @@ public:
     std::vector<engine::Transform*> GetOutScreenPointName(
         const std::vector<std::string>& pointNames, float distance) const;
 
-    // ---- spawning (stand-ins until the spawning issue). The operations the level's
-    // notifications reach are virtual, so a test can stand a recording director in.
+    // ---- spawning. The operations the level's notifications reach are virtual, so a test can
+    // stand a recording director in.
     virtual void CreateNpcWithGroup(const std::string& groupName, float range);
     virtual void CreateNpcWithWildPoint(const std::string& pointName, int npcId, float range);
     virtual Entity* CreateNpcWithPoint(engine::Transform* point, int npcId, float range,
@@ -97,8 +109,18 @@ public:
     virtual void CreateCrystalWithPoint(const std::string& pointName, int crystalId);
     virtual void CreateItemWithPoint(engine::Transform* point, int itemId,
                                      const std::any& userdata);
+    void CreateNpc(Entity* npc, int npcId, engine::Transform* parent, const std::any& userData);
+    // The health factor of an NPC row in the level's data (none: 0).
+    static float GetNpcHpMax(const LevelData* data, const NpcConfigData& row);
+    void CreateHostage(int npcId, engine::Transform* point, int index);
+    void CreateCrystalPoint(int crystalId, engine::Transform* point);
+    void RemoveCrystal(const std::string& uid);
+    void OnNpcLoaded(Entity* npc, const std::any& userdata);
+    void OnItemModelLoaded(Entity* item, const std::any& userdata);
+    // The nearest navigation-mesh position within 10 m, else the closest edge, else `fallback`.
+    static glm::vec3 NavPosition(const glm::vec3& candidate, const glm::vec3& fallback);
 
-    // ---- deaths, revive, drops and buffs (stand-ins)
+    // ---- deaths, revive, drops and buffs
     virtual void OnPlayerDie(BattlePropertyVO* vo);
     virtual void OnMonsterDie(BattlePropertyVO* vo);
     virtual void OnGeneCrystalDie(BattlePropertyVO* vo);
@@ -109,6 +131,9 @@ public:
     virtual void DestroyPlayer(float delay);
     virtual void PlayerRevive();
     virtual void OnNpcTakeDamage(BattlePropertyVO* vo);
+    void OnCreateDropItem(engine::SceneObject* object, const std::any& userdata);
+    // The revive offer of an end request: true when it holds the level (scheduled or pending).
+    bool OfferRevive(bool playerRealDie);
 
     // ---- fury skill, zombie craze, timers (stand-ins)
     virtual void ReleaseSpecialSkill(const std::string& uid);
@@ -118,15 +143,46 @@ public:
     virtual void RecuseTaskTimerStart();
     virtual void OnRescueTaskComplete(int taskId);
 
-    // ---- level end (stand-ins; the level's status and script already follow the end)
+    // ---- level end and rewards
     virtual void OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle);
     virtual void OnDelayLevelReward(bool isLose);
+    void OnLevelLoseCallBack(bool isLose, bool earlyExitBattle);
+    std::vector<ItemData> GetReward(bool isLose, int oriDiff, bool earlyExit);
+    std::optional<ItemData> GetGoldReward(bool isLose, int oriDiff);
+    std::optional<ItemData> ChallengeGoldReward(bool isLose, int diff);
+    int64_t BossLevelGoldReward(int64_t count);
+    std::optional<std::vector<ItemData>> GetItemReward(bool isLose, int diff);
+    std::optional<std::vector<ItemData>> ChallengeItemReward(bool isLose, int oriDiff);
+    void GetTaskReward(std::vector<ItemData>& list, bool isLose, bool earlyExit, int oriDiff);
+    std::vector<ItemData> GetResuceReward(bool isLose, bool earlyExit, int oriDiff);
+    void LevelReward(LevelFinishData& data);
+    void DropAttenuation(std::vector<ItemData*>& items);
+    void ClearNpc();
 
 protected:
     void OnPlayerModel(Entity* player, const std::any& userdata) override;
     void OnPlayerModelFailed() override;
 
 private:
+    bool rewardPaid = false;       // the reward of this level has been granted
+    bool rewardScheduled = false;  // the delayed reward is on its way
+
+    bool HostageHuntersMayLive() const;
+    const LevelData* CurrentLevelData() const;
+    void OpenReviveWindow();
+    void FinishRevive();
+    void ShowDeath(Entity* npc, const BattlePropertyVO& vo, const NpcConfigData* row);
+    Entity* AddPickupComponents(Entity* item, const DropItem& drop, const DropData& row,
+                                bool alwaysLock);
+    int CurrentDifficulty() const;
+    void TrackLevelEnd(bool isLose);
+    void FinishLevelEnd();
+    bool AllTasksComplete() const;
+    void WaitForEndDialogue(int dialogue);
+    BattlePropertyVO PlayerRecord() const;
+    int64_t PickedGold() const;
+    bool VipActive() const;
+
     // Gives the level up at the end of the frame (never inside the caller's walk).
     void Abandon(const std::string& error);
     float StartDelay() const;

@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIComponentTypes.h"
 #include "framework/app/AppUIRegistration.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/LevelRegistration.h"
@@ -75,6 +76,8 @@ protected:
         game::AppUIRegistration::RegisterAll();
         engine::bt::RegisterBehaviorTreeTasks();
         game::RegisterLevelClasses();
+        // The player's weapon mount and the weapons' muzzles are combat's.
+        game::HandPointWrapper::RegisterComponentTypes();
         auto& f = engine::Facade::Instance();
         f.RegisterProxy(std::make_unique<game::SceneProxy>());
         f.RegisterProxy(std::make_unique<game::BattleProxy>("player"));
