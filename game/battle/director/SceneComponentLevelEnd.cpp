@@ -13,7 +13,7 @@
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/RangeAttackComponent.h"
-#include "game/battle/director/IPlotProxy.h"
+#include "game/battle/level/IPlotProxy.h"
 #include "game/battle/director/LevelRewardRules.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
