@@ -46,6 +46,10 @@
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
 
+#include "game/battle/level/HostageComponent.h"
+#include "game/battle/level/OccupyProxy.h"
+#include "game/battle/level/TaskProxy.h"
+#include "game/data/NotificationTrace.h"
 #include "game/data/StartupServices.h"
 
 namespace game {
@@ -109,6 +113,14 @@ void RegisterCombatClasses() {
     StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
                                     [] { ZombieCrazeSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
+    // The objectives' timeline for the runner: receipts, completions, occupations, contacts,
+    // letters and arrows.
+    for (const char* name :
+         {TaskProxy::MISSIONSTATUSCHANGE, TaskProxy::MISSIONCOMPLATE, "DETECTION_ZOMBIECRAZE",
+          OccupyProxy::ONPOINTBEOCCUPY, HostageComponent::ONINTERACTION,
+          TaskProxy::CRYSTAL_COLLECTCHANGE, CreateScreenPointerComponent::CREATEPOINTER,
+          CreateScreenPointerComponent::DELETEPOINTER})
+        NotificationTrace::Mark(name);
 }
 
 }  // namespace game
