@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
 
 namespace game {
 
@@ -132,41 +133,35 @@ void TaskComponent::TaskIsComplete() {
 
 // ---- counters
 
-void TaskComponent::OnMonsterDie(const BattlePropertyVO& vO) {
-    if (!taskProxy || !dataProxy) return;
-    const NpcConfigData* row =
-        dataProxy->GetVO<NpcConfigData>(GameConsts::DataTable::NPC, vO.npcId);
-    if (!row || row->npcType == NpcType::StaticRoadblock) return;
+void TaskComponent::CountReceived(TaskType type,
+                                  const std::function<bool(const TaskPropertyVO&)>& counts) {
+    if (!taskProxy) return;
+    // A copy: a progress receiver may receive the next task, which appends here.
     for (int id : std::vector<int>(reciveTask)) {
         TaskPropertyVO* task = taskProxy->GetProperty(id);
-        if (!task || task->taskType != TaskType::KillCountNpc || task->status != 1) continue;
+        if (!task || task->taskType != type || task->status != 1 || !counts(*task)) continue;
         task->taskPresentValue += 1;
         SendNotification(TaskProxy::MISSIONPROGRESSCHANGE, id);
     }
 }
 
+void TaskComponent::OnMonsterDie(const BattlePropertyVO& vO) {
+    const NpcConfigData* row =
+        dataProxy ? dataProxy->GetVO<NpcConfigData>(GameConsts::DataTable::NPC, vO.npcId) : nullptr;
+    if (!row || row->npcType == NpcType::StaticRoadblock) return;
+    CountReceived(TaskType::KillCountNpc, [](const TaskPropertyVO&) { return true; });
+}
+
 void TaskComponent::OnPointOccupy() {
-    if (!taskProxy) return;
-    for (int id : std::vector<int>(reciveTask)) {
-        TaskPropertyVO* task = taskProxy->GetProperty(id);
-        if (!task || task->taskType != TaskType::Occupy || task->status != 1) continue;
-        task->taskPresentValue += 1;
-        SendNotification(TaskProxy::MISSIONPROGRESSCHANGE, id);
-    }
+    CountReceived(TaskType::Occupy, [](const TaskPropertyVO&) { return true; });
 }
 
 void TaskComponent::OnMonsterDieSameWithId(const std::string& monsterUid) {
     const BattlePropertyVO* vo = battleProxy ? battleProxy->GetProperty(monsterUid) : nullptr;
-    if (!taskProxy || !vo) return;
+    if (!vo) return;
     const int npcId = vo->npcId;
-    for (int id : std::vector<int>(reciveTask)) {
-        TaskPropertyVO* task = taskProxy->GetProperty(id);
-        if (!task || task->taskType != TaskType::KillTargetCountNpc || task->status != 1 ||
-            task->targetNpcID != npcId)
-            continue;
-        task->taskPresentValue += 1;
-        SendNotification(TaskProxy::MISSIONPROGRESSCHANGE, id);
-    }
+    CountReceived(TaskType::KillTargetCountNpc,
+                  [npcId](const TaskPropertyVO& task) { return task.targetNpcID == npcId; });
 }
 
 void TaskComponent::OnPickUpItem(int itemId, int64_t count) {

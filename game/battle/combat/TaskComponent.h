@@ -2,8 +2,10 @@
 
 #include "framework/app/BaseComponent.h"
 #include "game/data/MissionConfigData.h"
+#include "game/data/TaskConfigData.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ class BattleProxy;
 class DataTableProxy;
 class PointerDataProxy;
 class SceneProxy;
+class TaskPropertyVO;
 class TaskProxy;
 
 // Runs the level's tasks on the level's scene entity: builds their records at attach, keeps
@@ -47,6 +50,8 @@ public:
 
 private:
     void ReachedAim(int taskId);
+    // +1 on each received task of that type the test accepts, with its progress notification.
+    void CountReceived(TaskType type, const std::function<bool(const TaskPropertyVO&)>& counts);
 };
 
 }  // namespace game
