@@ -178,6 +178,9 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
             // the zone is wide.
             Replace(tables / "Occupy_C.json", R"("type": 1, "radius": 4.0, "upperLimit": 100)",
                     R"("type": 2, "radius": 14.0, "upperLimit": 10)");
+            // The pilot walks on from the spawn: the hostages are reached from afar.
+            for (int i = 0; i < 3; ++i)
+                Replace(tables / "NpcConfig_C.json", R"("radius": 3,)", R"("radius": 30,)");
             const fs::path prefab = content / ("Assets/Main/Prefabs/Levels/Level" + n + ".prefab");
             const std::string text = ReadFile(prefab);
             const std::string spawn = R"("name": "PlayerSpawn")";
