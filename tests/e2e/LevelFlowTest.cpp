@@ -160,3 +160,73 @@ TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
         EXPECT_EQ(run.Count("notify", "CREATE_NPC_WITH_GROUP"), 0);
     }
 }
+
+// The first stage receives its kill-count task when its script starts.
+TEST(LevelFlow, TheFirstStageReceivesItsTask) {
+    GameRun run = RunGame({"--seconds", "6", "--dev"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"level", "start 1-1"},
+                        {"level", "script Assets/Main/BehaviorTree/Level/Level01.asset started"},
+                        {"notify", "MISSIONSTATUSCHANGE 101"}});
+    EXPECT_EQ(run.Count("notify", "MISSIONCOMPLATE"), 0);
+}
+
+// The player at the start of a stage whose objective stands at its spawn: the first stage's row
+// plays another stage with the objective moved onto the player's spawn.
+TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
+    struct Case {
+        const char* name;
+        const char* stage;  // "MissionConfig_C" row played as stage 1
+        const char* point;  // moved onto the spawn
+        std::vector<std::pair<std::string, std::string>> lines;
+    };
+    const Case cases[] = {
+        {"occupy",
+         "4",
+         "Occupy1",
+         {{"notify", "MISSIONSTATUSCHANGE 103"},
+          {"notify", "ONPOINTBEOCCUPY"},
+          {"notify", "MISSIONCOMPLATE 103"}}},
+        {"rescue",
+         "3",
+         "Hostage1",
+         {{"notify", "MISSIONSTATUSCHANGE 104"}, {"notify", "ONINTERACTION"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e2e::TempFolder scratch;
+        const fs::path app = PackChanged(scratch.path(), [&c](const fs::path& content) {
+            const std::string n = std::string("0") + c.stage;
+            const fs::path tables = content / "Assets/Main/Tables";
+            Replace(tables / "MissionConfig_C.json", "Level01.scene", "Level" + n + ".scene");
+            Replace(tables / "MissionConfig_C.json", "Level01.prefab", "Level" + n + ".prefab");
+            Replace(tables / "MissionConfig_C.json", "Level01.asset", "Level" + n + ".asset");
+            Replace(
+                tables / "MissionConfig_C.json", R"("levelTask": {"1": 101})",
+                std::string(R"("levelTask": {"1": )") + (c.stage[0] == '4' ? "103" : "104") + "}");
+            // A point of 10 is taken in two score steps; the enemies the script sends slow it by
+            // nothing (a limit of 0 of them counts), and the first stage's pilot walks on, so
+            // the zone is wide.
+            Replace(tables / "Occupy_C.json", R"("type": 1, "radius": 4.0, "upperLimit": 100)",
+                    R"("type": 2, "radius": 14.0, "upperLimit": 10)");
+            // The pilot walks on from the spawn: the hostages are reached from afar.
+            for (int i = 0; i < 3; ++i)
+                Replace(tables / "NpcConfig_C.json", R"("radius": 3,)", R"("radius": 30,)");
+            const fs::path prefab = content / ("Assets/Main/Prefabs/Levels/Level" + n + ".prefab");
+            const std::string text = ReadFile(prefab);
+            const std::string spawn = R"("name": "PlayerSpawn")";
+            const size_t s = text.find("\"position\"", text.find(spawn));
+            const std::string at = text.substr(s, text.find(']', s) - s + 1);
+            const size_t p =
+                text.find("\"position\"", text.find(std::string(R"("name": ")") + c.point + "\""));
+            std::string changed = text;
+            changed.replace(p, text.find(']', p) - p + 1, at);
+            WriteFile(prefab, changed);
+        });
+        GameRun run = RunGame({"--seconds", "20", "--dev", "--app-dir", app.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::pair<std::string, std::string>> expected{{"level", "start 1-1"}};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        ExpectInOrder(run, expected);
+    }
+}

@@ -6,6 +6,7 @@
 #include "game/battle/combat/BossComponent.h"
 #include "game/battle/combat/BulletPathCheck.h"
 #include "game/battle/combat/CombatLevelHooks.h"
+#include "game/battle/combat/CreateScreenPointerComponent.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
 #include "game/battle/combat/DamageCheckSystem.h"
 #include "game/battle/combat/DamageComponent.h"
@@ -13,6 +14,7 @@
 #include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/EffectDestroy.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
@@ -28,7 +30,6 @@
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/MuzzleComponent.h"
 #include "game/battle/combat/MuzzleWrapper.h"
-#include "game/battle/combat/OccupyPointSystem.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
@@ -39,10 +40,16 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
+#include "game/battle/combat/TaskComponent.h"
+#include "game/battle/combat/TaskMediator.h"
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
 
+#include "game/battle/level/HostageComponent.h"
+#include "game/battle/level/OccupyProxy.h"
+#include "game/battle/level/TaskProxy.h"
+#include "game/data/NotificationTrace.h"
 #include "game/data/StartupServices.h"
 
 namespace game {
@@ -67,6 +74,12 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<IComponent, DamageComponent>("Game.DamageComponent");
     ClassRegistry::Register<IComponent, MuzzleComponent>("Game.MuzzleComponent");
     ClassRegistry::Register<IComponent, BossComponent>("Game.BossComponent");
+    ClassRegistry::Register<IComponent, TaskComponent>("Game.TaskComponent");
+    ClassRegistry::Register<engine::Mediator, TaskMediator>(TaskMediator::NAME);
+    ClassRegistry::Register<IComponent, GetCreatePointerTargetsComponent>(
+        "Game.GetCreatePointerTargetsComponent");
+    ClassRegistry::Register<IComponent, CreateScreenPointerComponent>(
+        "Game.CreateScreenPointerComponent");
     ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
     ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
     MuzzleWrapper::RegisterComponentTypes();
@@ -89,8 +102,6 @@ void RegisterCombatClasses() {
                                     [] { AutoDestroySystem::Initialize(); });
     StartupServices::RegisterSystem("Game.DamageCheckSystem",
                                     [] { DamageCheckSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.OccupyPointSystem",
-                                    [] { OccupyPointSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.TaskSystem", [] { TaskSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.PursuitSystem", [] { PursuitSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.WhirlwindSystem", [] { WhirlwindSystem::Initialize(); });
@@ -102,6 +113,14 @@ void RegisterCombatClasses() {
     StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
                                     [] { ZombieCrazeSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
+    // The objectives' timeline for the runner: receipts, completions, occupations, contacts,
+    // letters and arrows.
+    for (const char* name :
+         {TaskProxy::MISSIONSTATUSCHANGE, TaskProxy::MISSIONCOMPLATE, "DETECTION_ZOMBIECRAZE",
+          OccupyProxy::ONPOINTBEOCCUPY, HostageComponent::ONINTERACTION,
+          TaskProxy::CRYSTAL_COLLECTCHANGE, CreateScreenPointerComponent::CREATEPOINTER,
+          CreateScreenPointerComponent::DELETEPOINTER})
+        NotificationTrace::Mark(name);
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@
 #include "framework/kit/ResourceManager.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/PointerDataProxy.h"
-#include "game/battle/director/IPlotProxy.h"
 #include "game/battle/level/CrystalProxy.h"
+#include "game/battle/level/IPlotProxy.h"
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/OnLevelCreateData.h"
@@ -265,7 +265,7 @@ void SceneComponent::ZombieCrazyEnd() {
 }
 
 void SceneComponent::RecuseTaskTimerStart() {
-    engine::Log::Info("SceneComponent::RecuseTaskTimerStart");
+    if (sceneProxy) sceneProxy->RecuseTaskStartTimeCountDown();
 }
 
 void SceneComponent::OnRescueTaskComplete(int taskId) {

@@ -19,6 +19,7 @@
 #include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/EffectParam.h"
 #include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/PointerCandidates.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
@@ -266,6 +267,7 @@ void SceneComponent::OnCreateDropItem(engine::SceneObject* object, const std::an
                        engine::ForceMode::Impulse);
     }
     if (type == ItemType::Letter && sceneProxy) sceneProxy->AddFontDropItemToDic(item);
+    if (type == ItemType::Letter) PointerCandidates::Offer(item, PointerCreaterType::Collect);
 }
 
 Entity* SceneComponent::AddPickupComponents(Entity* item, const DropItem& drop, const DropData& row,

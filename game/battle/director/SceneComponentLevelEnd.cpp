@@ -13,11 +13,11 @@
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/RangeAttackComponent.h"
-#include "game/battle/director/IPlotProxy.h"
 #include "game/battle/director/LevelRewardRules.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/IPlotProxy.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskPropertyVO.h"
@@ -420,6 +420,8 @@ void SceneComponent::ClearNpc() {
     cameraEffect = {};
     skillEffect = {};
     if (sceneProxy) sceneProxy->ClearData();
+    // The next stage may place a point of the same row; the script asks by row.
+    if (occupyProxy) occupyProxy->ClearData();
     // The player lives on until the level is left, but its weapon reads the player's record,
     // which goes with the records now: the weapon stops firing first.
     if (Entity* player = Player())

@@ -21,15 +21,19 @@
 #include "game/battle/combat/MeleeAttackComponent.h"
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/PathFindComponent.h"
+#include "game/battle/combat/PointerCandidates.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
+#include "game/battle/director/OccupyPointComponent.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/CrystalProxy.h"
 #include "game/battle/level/HostageComponent.h"
+#include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskPropertyVO.h"
 #include "game/battle/level/TaskProxy.h"
@@ -149,6 +153,9 @@ Entity* SceneComponent::CreateNpcWithPoint(engine::Transform* point, int npcId, 
     if (!group || !sceneProxy->SetGroupNpc(
                       group->groupName, fmt::format("{0}_{1}", group->npcAlias, group->npcId), npc))
         sceneProxy->AddWildMonster(npc);
+    PointerCandidates::OfferEnemy(
+        npc, npcId, group ? group->groupName : std::string(),
+        group ? fmt::format("{0}_{1}", group->npcAlias, group->npcId) : std::string());
     CreateNpc(npc, npcId, point, userdata);
     return npc;
 }
@@ -364,13 +371,28 @@ void SceneComponent::CreateOccupyPoint(int occupyId, engine::Transform* point) {
     Entity* occupy = Entity::Create();
     occupy->SetPosition(point->position());
     occupy->SetRotation(point->rotation());
-    // The occupy record, its progress window and its component come with the objectives issue.
+    if (occupyProxy) {
+        OccupyDataVO record;
+        record.id = occupyId;
+        record.uid = occupy->GUID;
+        record.type = row->type;
+        record.radius = row->radius;
+        record.upperLimit = row->upperLimit;
+        record.influenceNum = row->influenceNum;
+        record.limitValue = row->limitValue;
+        record.occupiedLanguageId = row->OccupiedLanguageId;
+        occupyProxy->RegisterOccData(occupy->GUID, record);
+    }
+    PointerCandidates::Offer(occupy, PointerCreaterType::Occupy);
     const Life life = CurrentLife();
     occupy->LoadSceneObject(
         model->StrModel_Route, point,
         [life](Entity* e, const std::any&) {
             auto* s = dynamic_cast<SceneComponent*>(Serving(life));
-            if (s && s->sceneProxy) s->sceneProxy->SetOccupyPointGroup(e->GUID, e);
+            if (!s || !s->sceneProxy) return;
+            s->sceneProxy->SetOccupyPointGroup(e->GUID, e);
+            // Scored once its model stands, by the fixed step.
+            e->AddComponent<OccupyPointComponent>(s);
         },
         occupyId);
 }
@@ -414,6 +436,9 @@ void SceneComponent::CreateHostage(int npcId, engine::Transform* point, int inde
     check->checkDistanceMax = static_cast<float>(vo->interactiveRadius);
     hostage->AddComponent<HostageComponent>();
     hostage->AddComponent<DamageableComponent>();
+    if (TaskPropertyVO* rescue = taskProxy ? taskProxy->GetTaskWithType(RescueTask) : nullptr)
+        rescue->targetUid.push_back(hostage->GUID);
+    PointerCandidates::Offer(hostage, PointerCreaterType::Resuce);
     const Life life = CurrentLife();
     hostage->LoadSceneObject(
         row->templatePath, point,
@@ -466,7 +491,21 @@ void SceneComponent::CreateCrystalPoint(int crystalId, engine::Transform* point)
     record->hpMax = AttributeParam(row->hpMax);
     record->damage = AttributeParam(1);
     battleProxy->SetProperty(std::move(record));
+    if (crystalProxy) {
+        GeneCrystalPropertyVO vo;
+        vo.Id = row->Id;
+        vo.uid = crystal->GUID;
+        vo.modelId = row->modelId;
+        vo.hpMax = row->hpMax;
+        vo.drop = row->drop;
+        vo.dieFx = row->dieFx;
+        vo.dieTime = row->dieTime;
+        vo.bornEffect = row->bornEffect;
+        vo.bornEffectPoint = row->bornEffectPoint;
+        crystalProxy->SetGeneCrystalProperty(crystal->GUID, std::move(vo));
+    }
     crystal->AddComponent<DamageableComponent>();
+    PointerCandidates::Offer(crystal, PointerCreaterType::Collect);
     const Life life = CurrentLife();
     crystal->LoadSceneObject(
         model->StrModel_Route, point,
@@ -499,6 +538,7 @@ void SceneComponent::CreateItemWithPoint(engine::Transform* point, int itemId,
     Entity* item = Entity::Create();
     item->SetPosition(point->position() + glm::vec3(0, 1.2f, 0));
     item->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    PointerCandidates::Offer(item, PointerCreaterType::DefinedGoal);
     DropItem drop{itemId, 1, row};
     const ModelCfgData* model = dataProxy->GetVO<ModelCfgData>(Tables::Model, row->ModelId);
     if (!model) return;
