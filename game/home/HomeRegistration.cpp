@@ -3,7 +3,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/data/NotificationTrace.h"
-#include "game/home/HandPoint.h"
 #include "game/home/MainBannerMediator.h"
 #include "game/home/MainBannerWindow.h"
 #include "game/home/MainDockerMediator.h"
@@ -25,12 +24,6 @@ void RegisterHomeClasses() {
     ClassRegistry::Register<engine::Mediator, MainDockerMediator>("Game.MainDockerMediator");
     ClassRegistry::Register<UIWindow, StandByWindow>("Game.StandByWindow");
     ClassRegistry::Register<engine::Mediator, StandByMediator>("Game.StandByMediator");
-    engine::ComponentTypes::Register<HandPoint>("HandPoint",
-                                                [](HandPoint& h, const engine::FieldSet& f) {
-                                                    std::string path;
-                                                    f.Read("handPoint", path);
-                                                    if (!path.empty()) h.handRef.SetPath(path);
-                                                });
     // The home's unlocks and shop jumps are worth a line in the timeline.
     NotificationTrace::Mark("FUNC_UNLOCK");
     NotificationTrace::Mark(MainDockerMediator::QUICKJUMP_RESPONSETODOCKER);

@@ -38,7 +38,7 @@
 #include "game/data/PopWindowParam.h"
 #include "game/data/UIConfig.h"
 #include "game/data/UIUtils.h"
-#include "game/home/HandPoint.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/platform/EventValues.h"
 #include "game/platform/PlatformManager.h"
 #include "game/shop/RaycastHitComponent.h"
@@ -394,11 +394,13 @@ void StandByWindow::ShowModelRoot(bool tf) {
 void StandByWindow::ShowPlayerWeapon(bool tf) {
     Entity* hero = playerEntity.Get();
     engine::SceneObject* heroObject = hero ? hero->sceneObject() : nullptr;
-    HandPoint* mount = heroObject ? heroObject->GetComponentInChildren<HandPoint>() : nullptr;
+    // The hero's mount is the battle's own: its wrapper on the hand gives the hand an entity.
+    auto* wrapper = heroObject ? heroObject->GetComponentInChildren<HandPointWrapper>() : nullptr;
+    HandPoint* mount = wrapper ? wrapper->self : nullptr;
     Entity* weapon = mount ? mount->weaponEntity.Get() : nullptr;
     engine::SceneObject* weaponObject = weapon ? weapon->sceneObject() : nullptr;
     if (!weaponObject) return;
-    engine::Transform* to = tf ? mount->handPoint() : nullptr;
+    engine::Transform* to = tf ? mount->handPoint : nullptr;
     if (!tf)
         if (engine::SceneObject* rest = Child(heroObject, "Show04Point")) to = &rest->transform();
     if (to) weaponObject->transform().SetParent(to, false);

@@ -109,7 +109,7 @@ TEST(HomeContent, TheHeroHasItsPosesCameraTargetRestPointAndMount) {
                         {"Show04Point", ""}});
     const auto paths = Paths(asset);
     bool mount = false;
-    for (const auto& [path, types] : paths) mount = mount || types.count("HandPoint");
+    for (const auto& [path, types] : paths) mount = mount || types.count("HandPointWrapper");
     EXPECT_TRUE(mount);
     const engine::Json controller = Read(asset)["components"][0]["fields"]["controller"];
     std::set<std::string> triggers, events;
