@@ -24,7 +24,7 @@ Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
     return {"startup", "window", "scene",  "level", "battle", "profile",
-            "log",     "proxy",  "notify", "sdk",   "event"};
+            "log",     "proxy",  "notify", "sdk",   "event",  "input"};
 }
 
 void Runner::SetUpTrace() {

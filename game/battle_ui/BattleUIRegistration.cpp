@@ -7,6 +7,9 @@
 #include "game/battle_ui/HUDMediator.h"
 #include "game/battle_ui/HUDWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
+#include "game/battle_ui/JoystickAnchor.h"
+#include "game/battle_ui/JoystickMediator.h"
+#include "game/battle_ui/JoystickWindow.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "game/data/NotificationTrace.h"
 
@@ -20,6 +23,9 @@ void RegisterBattleUIClasses() {
     ClassRegistry::Register<UIComponent, BuffListComponent>("Game.BuffListComponent");
     ClassRegistry::Register<UIComponent, IntegralUIComponent>("Game.IntegralUIComponent");
     ClassRegistry::Register<UIComponent, TaskUIComponent>("Game.TaskUIComponent");
+    ClassRegistry::Register<UIWindow, JoystickWindow>("Game.JoystickWindow");
+    ClassRegistry::Register<engine::Mediator, JoystickMediator>("Game.JoystickMediator");
+    ClassRegistry::Register<UIComponent, JoystickAnchor>("Game.JoystickAnchor");
     // What the HUD asks of the level director shows in the notification trace.
     NotificationTrace::Mark("SPECIAL_SKILL");
     NotificationTrace::Mark("BATTLE_RESULT_REQUEST");
