@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/LevelPilot.h"
 #include "app/Registration.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
@@ -23,8 +24,8 @@ namespace app {
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene",  "level", "battle", "profile",
-            "log",     "proxy",  "notify", "sdk",   "event",  "input"};
+    return {"startup", "window", "scene", "level", "battle", "profile", "log",
+            "proxy",   "notify", "sdk",   "event", "pilot",  "input"};
 }
 
 void Runner::SetUpTrace() {
@@ -74,6 +75,7 @@ int Runner::Run() {
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
+    LevelPilot pilot;
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
@@ -95,6 +97,7 @@ int Runner::Run() {
         runtime.Step(dt);
         autopilot.Step();
         ++framesRun;
+        pilot.Tick(dt);
     }
     runtime.Quit();
     const int exitCode = RunExitCode();

@@ -1,45 +1,21 @@
 // Speed of template copies and of the asset cache's answers, the work behind every spawned
 // effect, projectile and window.
 
+#include "bench/BenchApp.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/AppPaths.h"
 #include "framework/app/AesEncrypt.h"
 #include "framework/app/AssetBundleConfig.h"
 #include "framework/kit/ResourceManager.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "tools/pack/Packer.h"
-
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Packs `files` with a settings asset into a fresh temporary app and points the folders at it.
-std::string PackApp(const std::map<std::string, std::string>& files) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("game-bench-" + std::to_string(getpid()));
-    fs::remove_all(root);
-    auto write = [](const fs::path& p, const std::string& text) {
-        fs::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    };
-    write(root / "content/Resources/ResourceEnvironmentData.json",
-          R"({"encryptKey": "0123456789abcdef"})");
-    for (const auto& [path, text] : files) write(root / "content" / path, text);
-    tools::PackReport report;
-    std::string error;
-    tools::Packer::Pack({(root / "content").string(), (root / "app").string(), false}, report,
-                        error);
-    engine::AppPaths::Configure((root / "app").string(), (root / "data").string());
-    return root.string();
-}
 
 engine::Json TreeOf(int children) {
     engine::Json root = {{"name", "Fx"}, {"children", engine::Json::array()}};
@@ -78,7 +54,7 @@ void BM_CachedAssetRequest(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     std::map<std::string, std::string> files;
     for (int i = 0; i < n; ++i) files["Assets/Main/T/F" + std::to_string(i) + ".json"] = "{}";
-    const std::string root = PackApp(files);
+    const std::string root = bench::PackApp(files);
     game::ResourceManager* rm = game::ResourceManager::Instance();
     rm->AddParseAssetPath([](const std::string& f, std::string& a, std::string& b) {
         a = f;

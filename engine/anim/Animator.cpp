@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -37,8 +38,12 @@ int Animator::Slot(int hash, AnimatorParameterType type, const char* op) const {
     if (!controller) return -1;
     const int i = controller->FindParameter(hash);
     if (i < 0) {
-        Log::Warning("Animator::{}: no parameter with hash {} on {}", op, hash,
-                     sceneObject() ? sceneObject()->name : std::string());
+        // Game code asks every frame: one warning per missing parameter is enough.
+        if (std::find(warnedMissing.begin(), warnedMissing.end(), hash) == warnedMissing.end()) {
+            warnedMissing.push_back(hash);
+            Log::Warning("Animator::{}: no parameter with hash {} on {}", op, hash,
+                         sceneObject() ? sceneObject()->name : std::string());
+        }
         return -1;
     }
     if (controller->parameters[i].type != type) {

@@ -69,7 +69,8 @@ private:
     std::vector<float> values;  // parameter values in the controller's order
     int state = -1;
     float normalizedTime = 0;
-    bool fresh = false;  // no tick yet in the current state
+    bool fresh = false;                      // no tick yet in the current state
+    mutable std::vector<int> warnedMissing;  // parameter hashes already reported missing
 };
 
 }  // namespace engine

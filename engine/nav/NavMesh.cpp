@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshData.h"
 #include "engine/scene/SceneWorld.h"
 
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -92,6 +93,23 @@ const NavMeshData* NavMesh::Data() {
     return Current();
 }
 
+namespace {
+
+bool countersOn = false;
+NavCounters counters;
+
+}  // namespace
+
+void NavMesh::EnableCounters(bool on) {
+    countersOn = on;
+}
+const NavCounters& NavMesh::Counters() {
+    return counters;
+}
+void NavMesh::ResetCounters() {
+    counters = {};
+}
+
 bool NavMesh::CalculatePath(const glm::vec3& start, const glm::vec3& end, int areaMask,
                             NavMeshPath& path) {
     const NavMeshData* d = Current();
@@ -99,7 +117,13 @@ bool NavMesh::CalculatePath(const glm::vec3& start, const glm::vec3& end, int ar
         path = NavMeshPath{};
         return false;
     }
-    return d->CalculatePath(start, end, areaMask, path);
+    if (!countersOn) return d->CalculatePath(start, end, areaMask, path);
+    const auto began = std::chrono::steady_clock::now();
+    const bool complete = d->CalculatePath(start, end, areaMask, path);
+    ++counters.paths;
+    counters.pathSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return complete;
 }
 
 bool NavMesh::SamplePosition(const glm::vec3& point, NavMeshHit& hit, float maxDistance,

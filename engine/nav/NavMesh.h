@@ -3,9 +3,17 @@
 #include "engine/nav/NavMeshBuildSource.h"
 #include "engine/nav/NavMeshPath.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class NavMeshData;
+
+// What path queries cost, counted only while switched on (benchmarks read it).
+struct NavCounters {
+    int64_t paths = 0;
+    double pathSeconds = 0;
+};
 
 // The level's navigation mesh and its queries. The mesh is built from the scene's NavMarks when
 // they change (a level scene loading), or from a source given directly.
@@ -29,6 +37,10 @@ public:
     static void MarkSceneChanged();
     static bool HasMesh();
     static const NavMeshData* Data();
+
+    static void EnableCounters(bool on);
+    static const NavCounters& Counters();
+    static void ResetCounters();
 };
 
 }  // namespace engine

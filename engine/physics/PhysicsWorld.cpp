@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    std::fill(std::begin(layerCollides), std::end(layerCollides), ~0u);
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -114,6 +116,7 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::Clear() {
+    std::fill(std::begin(layerCollides), std::end(layerCollides), ~0u);
     for (auto& [rb, b] : bodies) DropBody(*b);
     for (auto& [c, e] : colliders) DropStandalone(*e);
     bodies.clear();
@@ -281,6 +284,37 @@ void PhysicsWorld::RemoveBody(const Rigidbody* rb) {
     }
 }
 
+int PhysicsWorld::BodyMask(int group) const {
+    uint32_t mask = ~0u;
+    for (int layer = 0; layer < 32; ++layer)
+        if (group & (1 << layer)) mask &= layerCollides[layer];
+    return static_cast<int>(mask);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    if (ignore) {
+        layerCollides[a] &= ~(1u << b);
+        layerCollides[b] &= ~(1u << a);
+    } else {
+        layerCollides[a] |= 1u << b;
+        layerCollides[b] |= 1u << a;
+    }
+    for (BodyEntry* entry : bodyList) {
+        if (!entry->body) continue;
+        if (btBroadphaseProxy* proxy = entry->body->getBroadphaseHandle()) {
+            proxy->m_collisionFilterMask = BodyMask(BodyGroup(*entry));
+            world->getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+                proxy, dispatcher.get());
+        }
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
+    return !(layerCollides[a] & (1u << b));
+}
+
 int PhysicsWorld::BodyGroup(const BodyEntry& b) const {
     int group = 0;
     for (const ColliderEntry* e : b.colliders) group |= 1 << e->collider->sceneObject()->layer();
@@ -334,7 +368,8 @@ void PhysicsWorld::BuildBody(BodyEntry& b) {
     b.body->setCollisionFlags(flags);
     if (rb->freezeRotation) b.body->setAngularFactor(0);
     if (!rb->useGravity) b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    world->addRigidBody(b.body.get(), BodyGroup(b), -1);
+    const int group = BodyGroup(b);
+    world->addRigidBody(b.body.get(), group, BodyMask(group));
     if (!rb->useGravity) b.body->setGravity(btVector3(0, 0, 0));
     // Rebuilds keep the body's motion.
     if (!rb->isKinematic) b.body->setLinearVelocity(ToBt(rb->pendingVelocity));
@@ -400,7 +435,32 @@ void PhysicsWorld::Sync(bool fields) {
     for (ColliderEntry* e : colliderList) e->fresh = false;
 }
 
+namespace {
+
+// Adds the time of its scope to `seconds` when counting is on.
+class CostTimer {
+public:
+    CostTimer(bool on, double& seconds) : seconds(on ? &seconds : nullptr) {
+        if (on) start = std::chrono::steady_clock::now();
+    }
+    ~CostTimer() {
+        if (seconds)
+            *seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    CostTimer(const CostTimer&) = delete;
+    CostTimer& operator=(const CostTimer&) = delete;
+
+private:
+    double* seconds;
+    std::chrono::steady_clock::time_point start;
+};
+
+}  // namespace
+
 void PhysicsWorld::Step(float dt) {
+    const CostTimer cost(countersOn, counters.stepSeconds);
+    if (countersOn) ++counters.steps;
     Sync();
     // One step of exactly dt: the engine's fixed step is the physics step.
     world->stepSimulation(dt, 0);
@@ -428,6 +488,8 @@ Collider* PhysicsWorld::ResolveHit(const btCollisionObject* object, int childInd
 bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int layerMask,
                             RaycastHit* hit) {
     if (start == end || layerMask == 0) return false;
+    const CostTimer cost(countersOn, counters.linecastSeconds);
+    if (countersOn) ++counters.linecasts;
     // Poses only: shape fields changed by game code count from the next step (or Refresh).
     Sync(false);
     const btVector3 from = ToBt(start), to = ToBt(end);

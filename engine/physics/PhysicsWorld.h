@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <glm/glm.hpp>
@@ -52,10 +53,17 @@ public:
     void SetVelocity(const Rigidbody* body, const glm::vec3& v);
     void AddForce(const Rigidbody* body, const glm::vec3& force, ForceMode mode);
 
+    // Bodies on layers a and b pass through each other (both ways); line casts are not affected.
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+    bool GetIgnoreLayerCollision(int a, int b) const;
+
     glm::vec3 gravity() const { return gravityValue; }
     void SetGravity(const glm::vec3& g);
 
     size_t ColliderCount() const { return colliders.size(); }
+
+    bool countersOn = false;
+    PhysicsCounters counters;
     void Clear();
 
 private:
@@ -131,6 +139,7 @@ private:
     void Unlist(BodyEntry* b);
     BodyEntry* SyncedBody(const Rigidbody* rb);
     int BodyGroup(const BodyEntry& b) const;
+    int BodyMask(int group) const;
     Collider* ResolveHit(const btCollisionObject* object, int childIndex) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> config;
@@ -145,6 +154,7 @@ private:
     std::vector<BodyEntry*> bodyList;
     std::vector<Collider*> flipped;
     glm::vec3 gravityValue{0.0f, -9.81f, 0.0f};
+    uint32_t layerCollides[32];  // bit n of entry m: layers m and n collide
 
     friend struct LayerRayCallback;
 };

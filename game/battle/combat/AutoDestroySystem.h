@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/AutoDestroyComponent.h"
 
 namespace game {
 
-// Ends projectiles and effects after their lifetime. Initialised at start-up; the battle issue
-// gives it its components.
-class AutoDestroySystem : public ComponentSystem<AutoDestroySystem> {
+// Ends entities whose lifetime has passed.
+class AutoDestroySystem : public ComponentSystem<AutoDestroySystem, AutoDestroyComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnUpdate(int index, Entity* entity, AutoDestroyComponent* life) override;
 };
 
 }  // namespace game

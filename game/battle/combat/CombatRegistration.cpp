@@ -1,12 +1,20 @@
 #include "game/battle/combat/CombatRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/battle/combat/AutoDestroyComponent.h"
 #include "game/battle/combat/AutoDestroySystem.h"
+#include "game/battle/combat/BossComponent.h"
+#include "game/battle/combat/BulletPathCheck.h"
+#include "game/battle/combat/CombatLevelHooks.h"
+#include "game/battle/combat/CreateScreenPointerComponent.h"
 #include "game/battle/combat/CreateScreenPointerSystem.h"
 #include "game/battle/combat/DamageCheckSystem.h"
+#include "game/battle/combat/DamageComponent.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
+#include "game/battle/combat/EffectDestroy.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HostageSystem.h"
@@ -18,7 +26,8 @@
 #include "game/battle/combat/MoveControllerSystem.h"
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/MovementComponent.h"
-#include "game/battle/combat/OccupyPointSystem.h"
+#include "game/battle/combat/MuzzleComponent.h"
+#include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/PointerDataProxy.h"
@@ -28,6 +37,8 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
+#include "game/battle/combat/TaskComponent.h"
+#include "game/battle/combat/TaskMediator.h"
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
@@ -51,6 +62,20 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<IComponent, RangeAttackComponent>("Game.RangeAttackComponent");
     ClassRegistry::Register<IComponent, RangeCheckComponent>("Game.RangeCheckComponent");
     ClassRegistry::Register<IComponent, SpeedComponent>("Game.SpeedComponent");
+    ClassRegistry::Register<IComponent, AutoDestroyComponent>("Game.AutoDestroyComponent");
+    ClassRegistry::Register<IComponent, BulletPathCheck>("Game.BulletPathCheck");
+    ClassRegistry::Register<IComponent, DamageComponent>("Game.DamageComponent");
+    ClassRegistry::Register<IComponent, MuzzleComponent>("Game.MuzzleComponent");
+    ClassRegistry::Register<IComponent, BossComponent>("Game.BossComponent");
+    ClassRegistry::Register<IComponent, TaskComponent>("Game.TaskComponent");
+    ClassRegistry::Register<engine::Mediator, TaskMediator>(TaskMediator::NAME);
+    ClassRegistry::Register<IComponent, GetCreatePointerTargetsComponent>(
+        "Game.GetCreatePointerTargetsComponent");
+    ClassRegistry::Register<IComponent, CreateScreenPointerComponent>(
+        "Game.CreateScreenPointerComponent");
+    MuzzleWrapper::RegisterComponentTypes();
+    EffectDestroy::RegisterComponentTypes();
+    CombatHooks::Install(&CombatLevelHooks::Shared());
     StartupServices::RegisterSystem("Game.MoveControllerSystem",
                                     [] { MoveControllerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.LockEntitySystem",
@@ -67,8 +92,6 @@ void RegisterCombatClasses() {
                                     [] { AutoDestroySystem::Initialize(); });
     StartupServices::RegisterSystem("Game.DamageCheckSystem",
                                     [] { DamageCheckSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.OccupyPointSystem",
-                                    [] { OccupyPointSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.TaskSystem", [] { TaskSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.PursuitSystem", [] { PursuitSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.WhirlwindSystem", [] { WhirlwindSystem::Initialize(); });

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/BulletPathCheck.h"
+#include "game/battle/combat/DamageComponent.h"
 
 namespace game {
 
-// Damage intake. Initialised at start-up; the battle issue gives it its components.
-class DamageCheckSystem : public ComponentSystem<DamageCheckSystem> {
+// Tests each projectile's stretch of this frame with one line cast: the first thing met is hit.
+class DamageCheckSystem
+    : public ComponentSystem<DamageCheckSystem, DamageComponent, BulletPathCheck> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnUpdate(int index, Entity* entity, DamageComponent* damage,
+                  BulletPathCheck* path) override;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class BattleProxy;
 class DataTableProxy;
-struct BattlePropertyVO;
+class BattlePropertyVO;
 
 // The one way an entity is hurt: every hit of a level passes through TakeDamage.
 class DamageableComponent : public BaseComponent {

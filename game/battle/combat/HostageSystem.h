@@ -1,13 +1,26 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/RangeCheckComponent.h"
+#include "game/battle/level/HostageComponent.h"
+
+#include <vector>
 
 namespace game {
 
-// Hostages. Initialised at start-up; the battle issue gives it its components.
-class HostageSystem : public ComponentSystem<HostageSystem> {
+class SceneProxy;
+
+// Hostages wait on their range check for the player's first contact. The candidates are
+// gathered once per frame, as for lock-on.
+class HostageSystem : public ComponentSystem<HostageSystem, HostageComponent, RangeCheckComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    std::vector<Entity*> allEntities;
+    SceneProxy* sceneProxy = nullptr;
+
+    void PreUpdate(float delta) override;
+    void OnUpdate(int index, Entity* entity, HostageComponent* hostage,
+                  RangeCheckComponent* range) override;
+    void PostUpdate(float delta) override;
 };
 
 }  // namespace game

@@ -1,14 +1,27 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/RangeCheckComponent.h"
+
+#include <vector>
 
 namespace game {
 
-// Locks entities onto their targets. Initialised at start-up; the battle issue gives it its
-// components.
-class LockEntitySystem : public ComponentSystem<LockEntitySystem> {
+class SceneProxy;
+
+// Locks each entity onto the nearest candidate its range check finds, on the check's clock.
+// The candidates are gathered once per frame and shared by every entity.
+class LockEntitySystem
+    : public ComponentSystem<LockEntitySystem, LockTargetComponent, RangeCheckComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    std::vector<Entity*> allEntities;
+    SceneProxy* sceneProxy = nullptr;
+
+    void PreUpdate(float delta) override;
+    void OnUpdate(int index, Entity* entity, LockTargetComponent* lock,
+                  RangeCheckComponent* range) override;
+    void PostUpdate(float delta) override;
 };
 
 }  // namespace game

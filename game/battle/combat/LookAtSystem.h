@@ -1,14 +1,19 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/MovementComponent.h"
 
 namespace game {
 
-// Turns entities towards what they face. Initialised at start-up; the battle issue gives it its
-// components.
-class LookAtSystem : public ComponentSystem<LookAtSystem> {
+// Keeps each entity's facing (towards its locked target, else along its motion) and turns its
+// model to it, upright.
+class LookAtSystem
+    : public ComponentSystem<LookAtSystem, FaceComponent, LockTargetComponent, MovementComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnUpdate(int index, Entity* entity, FaceComponent* face, LockTargetComponent* lock,
+                  MovementComponent* movement) override;
 };
 
 }  // namespace game

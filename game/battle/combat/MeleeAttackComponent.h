@@ -11,7 +11,7 @@ namespace game {
 
 class DataTableProxy;
 class ISkill;
-struct BattlePropertyVO;
+class BattlePropertyVO;
 struct NpcSkillVO;
 
 // A close-range attacker: strikes, or uses its skill (charge, blast, slam) from "NpcSkill_C".
@@ -41,6 +41,9 @@ public:
     virtual void Attack(Entity* target);
     void NormalAttack(Entity* target);
     void TakeDamage();
+
+private:
+    bool warnedRate = false;  // a rate of 0 or below is reported once while it lasts
 };
 
 }  // namespace game

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/LockTargetComponent.h"
+#include "game/battle/combat/MeleeAttackComponent.h"
 
 namespace game {
 
-// Melee attacks. Initialised at start-up; the battle issue gives it its components.
-class MeleeAttackSystem : public ComponentSystem<MeleeAttackSystem> {
+// Attacks the locked target once the attack timer has run out and the target is within reach.
+class MeleeAttackSystem
+    : public ComponentSystem<MeleeAttackSystem, MeleeAttackComponent, LockTargetComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnInitialized() override;
+    void OnUpdate(int index, Entity* entity, MeleeAttackComponent* melee,
+                  LockTargetComponent* lock) override;
 };
 
 }  // namespace game

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/MovementComponent.h"
+#include "game/battle/level/InputComponent.h"
 
 namespace game {
 
-// Steers entities from their move input. Initialised at start-up; the battle issue gives it its
-// components.
-class MoveControllerSystem : public ComponentSystem<MoveControllerSystem> {
+// Steers the player from its move input, every frame.
+class MoveControllerSystem
+    : public ComponentSystem<MoveControllerSystem, InputComponent, MovementComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    void OnUpdate(int index, Entity* entity, InputComponent* input,
+                  MovementComponent* movement) override {
+        (void)index;
+        (void)entity;
+        movement->moveDirection = input->wantedDirection;
+    }
 };
 
 }  // namespace game

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/SpeedComponent.h"
 
 namespace game {
 
-// Moves entities' bodies. Initialised at start-up; the battle issue gives it its components.
-class MoveSystem : public ComponentSystem<MoveSystem> {
+// Turns direction and speed into motion on each fixed physics step: through the rigid body when
+// there is one (keeping its vertical speed), else by moving the entity. Feeds the model's
+// animator the direction seen from the model.
+class MoveSystem : public ComponentSystem<MoveSystem, MovementComponent, SpeedComponent> {
 public:
-    // Runs on the fixed physics step.
-    void OnInitialized() override {
-        ComponentSystem::OnInitialized();
-        updateMode = UpdateMode::FIXED_UPDATE;
-    }
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    static int velocityXHash;
+    static int velocityYHash;
+
+    void OnInitialized() override;
+    void OnUpdate(int index, Entity* entity, MovementComponent* movement,
+                  SpeedComponent* speed) override;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 class BattleProxy;
 class DataTableProxy;
 class SceneProxy;
-struct BattlePropertyVO;
+class BattlePropertyVO;
 
 // An enemy's walk to its target over the navigation mesh. Attach takes the enemy's battle record
 // (BattlePropertyVO* or a shared_ptr of one); without it the record is looked up by uid.

@@ -17,7 +17,7 @@ class Transform;
 
 namespace game {
 
-struct BattlePropertyVO;
+class BattlePropertyVO;
 
 // Fires the shooter's weapon or ranged skill while a target is locked. Sits on the player's
 // mounted weapon and on ranged enemies; attach takes the shooter's battle record
@@ -56,7 +56,11 @@ public:
     void OnDamageableHit(Entity* damager, engine::SceneObject* target, const glm::vec3& point);
 
 private:
+    void SpawnProjectile(const glm::vec3& position, const glm::quat& rotation, float speed,
+                         float life, bool destroyAfterDamage);
+
     FireState fireState = FireState::Empty;
+    bool warnedRate = false;  // a rate of 0 or below is reported once while it lasts
 };
 
 }  // namespace game

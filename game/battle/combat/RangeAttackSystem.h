@@ -1,13 +1,21 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/MuzzleComponent.h"
+#include "game/battle/combat/RangeAttackComponent.h"
 
 namespace game {
 
-// Ranged fire. Initialised at start-up; the battle issue gives it its components.
-class RangeAttackSystem : public ComponentSystem<RangeAttackSystem> {
+// Fires every shooter that has a target, on its attack interval; drives the holder's "attack"
+// animation.
+class RangeAttackSystem
+    : public ComponentSystem<RangeAttackSystem, RangeAttackComponent, MuzzleComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    static int attackHash;  // the animator bool "attack"
+
+    void OnInitialized() override;
+    void OnUpdate(int index, Entity* entity, RangeAttackComponent* attack,
+                  MuzzleComponent* muzzle) override;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/battle/level/RangeCheckEnum.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -38,6 +39,9 @@ public:
     bool InRangeWithCheckType(Entity* self, Entity* target) const;
     bool InSphereRange(Entity* target, Entity* self) const;
     bool InSectorRange(Entity* target, Entity* self) const;
+
+private:
+    std::vector<std::pair<float, Entity*>> sorted;  // reused between checks
 };
 
 }  // namespace game

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "framework/app/ComponentSystem.h"
+#include "game/battle/combat/TaskComponent.h"
 
 namespace game {
 
-// Level tasks. Initialised at start-up; the battle issue gives it its components.
-class TaskSystem : public ComponentSystem<TaskSystem> {
+// The level tasks' completion check, once per frame.
+class TaskSystem : public ComponentSystem<TaskSystem, TaskComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    float intervalTime = 1;  // not read
+
+    void OnUpdate(int index, Entity* entity, TaskComponent* component) override {
+        (void)index;
+        (void)entity;
+        component->TaskIsComplete();
+    }
 };
 
 }  // namespace game

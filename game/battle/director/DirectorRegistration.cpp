@@ -1,10 +1,13 @@
 #include "game/battle/director/DirectorRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "game/battle/director/OccupyPointComponent.h"
+#include "game/battle/director/OccupyPointSystem.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/director/TestSceneComponent.h"
 #include "game/battle/director/TestingMediator.h"
+#include "game/data/StartupServices.h"
 
 namespace game {
 
@@ -14,6 +17,10 @@ void RegisterDirectorClasses() {
     ClassRegistry::Register<engine::Mediator, TestingMediator>("Game.TestingMediator");
     ClassRegistry::Register<IComponent, SceneComponent>("Game.SceneComponent");
     ClassRegistry::Register<IComponent, TestSceneComponent>("Game.TestSceneComponent");
+    ClassRegistry::Register<IComponent, OccupyPointComponent>("Game.OccupyPointComponent");
+    // Scores points that read the director, so it sits with the director.
+    StartupServices::RegisterSystem("Game.OccupyPointSystem",
+                                    [] { OccupyPointSystem::Initialize(); });
 }
 
 }  // namespace game

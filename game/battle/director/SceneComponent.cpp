@@ -17,7 +17,7 @@
 #include "framework/kit/ResourceManager.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/PointerDataProxy.h"
-#include "game/battle/director/IPlotProxy.h"
+#include "game/battle/level/IPlotProxy.h"
 #include "game/battle/level/CrystalProxy.h"
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/OccupyProxy.h"

@@ -2,7 +2,7 @@
 
 #include "framework/kit/TimerTask.h"
 #include "game/battle/director/LevelSceneComponent.h"
-#include "game/battle/director/PlotDialogType.h"
+#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/LevelFinishData.h"
 #include "game/data/MissionConfigData.h"
 

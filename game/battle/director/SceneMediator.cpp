@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/director/PlotDialogType.h"
+#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BuffDataVO.h"

@@ -3,20 +3,25 @@
 #include "engine/mvc/Proxy.h"
 #include "game/battle/level/GeneCrystalPropertyVO.h"
 
+#include <map>
 #include <string>
 
 namespace game {
 
-// Crystals of the level. Registered at start-up; the crystal issue fills it.
+// The spawned gene crystals' records by entity uid. Kept for the whole run: every crystal
+// entity gets a new uid, so levels do not collide.
 class CrystalProxy : public engine::Proxy {
 public:
     static constexpr const char* NAME = "Game.CrystalProxy";
     CrystalProxy() : Proxy(NAME) {}
 
-    // The crystal's record; none yet.
-    virtual GeneCrystalPropertyVO* GetGeneCrystalProperty(const std::string& /*uid*/) {
-        return nullptr;
-    }
+    void OnRemove() override { m_GeneCrystalDatas.clear(); }
+    // A uid already present keeps its first record (logged).
+    void SetGeneCrystalProperty(const std::string& uuid, GeneCrystalPropertyVO dataVO);
+    virtual GeneCrystalPropertyVO* GetGeneCrystalProperty(const std::string& uid);
+
+private:
+    std::map<std::string, GeneCrystalPropertyVO> m_GeneCrystalDatas;
 };
 
 }  // namespace game

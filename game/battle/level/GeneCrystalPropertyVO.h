@@ -6,7 +6,7 @@
 
 namespace game {
 
-// One spawned gene crystal; the crystal issue completes it.
+// One spawned gene crystal: its "GeneCrystal_C" row copied by the level director.
 class GeneCrystalPropertyVO : public BaseVO {
 public:
     int Id = 0;  // "GeneCrystal_C" row

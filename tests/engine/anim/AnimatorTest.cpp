@@ -188,3 +188,19 @@ TEST_F(AnimTest, LegacyAnimationAndParticlesKeepHeadlessState) {
     root->Stop();
     EXPECT_TRUE(root->isStopped());
 }
+
+// Game code sets its parameters every frame: a missing one is reported once per animator.
+TEST_F(AnimTest, AMissingParameterWarnsOncePerAnimatorAndParameter) {
+    auto* a = SceneObject::Create("Zombie")->AddComponent<Animator>();
+    a->SetController(controller);
+    for (int i = 0; i < 5; ++i) {
+        a->SetFloat("velocityX", 1.0f);
+        a->SetTrigger("jump");
+    }
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "no parameter with hash"), 2);
+    auto* other = SceneObject::Create("Other")->AddComponent<Animator>();
+    other->SetController(controller);
+    other->SetFloat("velocityX", 1.0f);
+    EXPECT_EQ(Log::Count(LogLevel::Warning, "no parameter with hash"), 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("velocityY"), 0.0f) << "the others still work";
+}

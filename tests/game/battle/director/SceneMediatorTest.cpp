@@ -7,7 +7,7 @@
 #include "framework/app/RegistMediatorCommand.h"
 #include "framework/app/RemoveMediatorCommand.h"
 #include "game/battle/director/DirectorRegistration.h"
-#include "game/battle/director/PlotDialogType.h"
+#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/level/BattlePropertyVO.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/director/PlotDialogType.h"
+#include "game/battle/level/PlotDialogType.h"
 
 namespace game {
 

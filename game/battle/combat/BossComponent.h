@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/app/BaseComponent.h"
+
+namespace game {
+
+// Marks a boss; nothing attaches it yet.
+class BossComponent : public BaseComponent {};
+
+}  // namespace game

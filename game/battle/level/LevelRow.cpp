@@ -1,0 +1,27 @@
+#include "game/battle/level/LevelRow.h"
+
+#include "engine/mvc/Facade.h"
+#include "game/battle/level/SceneProxy.h"
+#include "game/data/ChapterProxy.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/DataTableProxy.h"
+
+namespace game {
+
+const LevelData* LevelRow::Current() {
+    engine::Facade& f = engine::Facade::Instance();
+    auto* scene = f.RetrieveProxy<SceneProxy>(SceneProxy::NAME);
+    if (!scene) return nullptr;
+    const LevelType type = scene->levelData().levelType;
+    if (type == LevelType::MainLevel) {
+        auto* chapters = f.RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
+        auto* character = f.RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
+        const PlayerDataVO* profile = character ? character->player() : nullptr;
+        return chapters && profile ? chapters->GetStageData(profile->chapter, profile->stage)
+                                   : nullptr;
+    }
+    auto* tables = f.RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    return tables ? tables->GetChallengeDataWithType(type) : nullptr;
+}
+
+}  // namespace game
