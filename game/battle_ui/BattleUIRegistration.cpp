@@ -10,6 +10,8 @@
 #include "game/battle_ui/JoystickAnchor.h"
 #include "game/battle_ui/JoystickMediator.h"
 #include "game/battle_ui/JoystickWindow.h"
+#include "game/battle_ui/RescueTaskPanelComponent.h"
+#include "game/battle_ui/ResureChallengeRewardDesComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "game/data/NotificationTrace.h"
 
@@ -23,6 +25,9 @@ void RegisterBattleUIClasses() {
     ClassRegistry::Register<UIComponent, BuffListComponent>("Game.BuffListComponent");
     ClassRegistry::Register<UIComponent, IntegralUIComponent>("Game.IntegralUIComponent");
     ClassRegistry::Register<UIComponent, TaskUIComponent>("Game.TaskUIComponent");
+    ClassRegistry::Register<UIComponent, RescueTaskPanelComponent>("Game.RescueTaskPanelComponent");
+    ClassRegistry::Register<UIComponent, ResureChallengeRewardDesComponent>(
+        "Game.ResureChallengeRewardDesComponent");
     ClassRegistry::Register<UIWindow, JoystickWindow>("Game.JoystickWindow");
     ClassRegistry::Register<engine::Mediator, JoystickMediator>("Game.JoystickMediator");
     ClassRegistry::Register<UIComponent, JoystickAnchor>("Game.JoystickAnchor");
