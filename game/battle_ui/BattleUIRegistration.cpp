@@ -6,10 +6,14 @@
 #include "game/battle_ui/BuffListComponent.h"
 #include "game/battle_ui/HUDMediator.h"
 #include "game/battle_ui/HUDWindow.h"
+#include "game/battle_ui/HostageHpProgressMediator.h"
+#include "game/battle_ui/HostageHpProgressWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
 #include "game/battle_ui/JoystickAnchor.h"
 #include "game/battle_ui/JoystickMediator.h"
 #include "game/battle_ui/JoystickWindow.h"
+#include "game/battle_ui/OccupyPointMediator.h"
+#include "game/battle_ui/OccupyPointWindow.h"
 #include "game/battle_ui/RescueTaskPanelComponent.h"
 #include "game/battle_ui/ResureChallengeRewardDesComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
@@ -31,6 +35,11 @@ void RegisterBattleUIClasses() {
     ClassRegistry::Register<UIWindow, JoystickWindow>("Game.JoystickWindow");
     ClassRegistry::Register<engine::Mediator, JoystickMediator>("Game.JoystickMediator");
     ClassRegistry::Register<UIComponent, JoystickAnchor>("Game.JoystickAnchor");
+    ClassRegistry::Register<UIWindow, HostageHpProgressWindow>("Game.HostageHpProgressWindow");
+    ClassRegistry::Register<engine::Mediator, HostageHpProgressMediator>(
+        "Game.HostageHpProgressMediator");
+    ClassRegistry::Register<UIWindow, OccupyPointWindow>("Game.OccupyPointWindow");
+    ClassRegistry::Register<engine::Mediator, OccupyPointMediator>("Game.OccupyPointMediator");
     // What the HUD asks of the level director shows in the notification trace.
     NotificationTrace::Mark("SPECIAL_SKILL");
     NotificationTrace::Mark("BATTLE_RESULT_REQUEST");
