@@ -15,7 +15,9 @@
 #include "game/battle_ui/OccupyPointMediator.h"
 #include "game/battle_ui/OccupyPointWindow.h"
 #include "game/battle_ui/RescueTaskPanelComponent.h"
+#include "game/battle_ui/ResucePointerComponent.h"
 #include "game/battle_ui/ResureChallengeRewardDesComponent.h"
+#include "game/battle_ui/SetOutScreenHintPosComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "game/data/NotificationTrace.h"
 
@@ -32,6 +34,9 @@ void RegisterBattleUIClasses() {
     ClassRegistry::Register<UIComponent, RescueTaskPanelComponent>("Game.RescueTaskPanelComponent");
     ClassRegistry::Register<UIComponent, ResureChallengeRewardDesComponent>(
         "Game.ResureChallengeRewardDesComponent");
+    ClassRegistry::Register<UIComponent, SetOutScreenHintPosComponent>(
+        "Game.SetOutScreenHintPosComponent");
+    ClassRegistry::Register<UIComponent, ResucePointerComponent>("Game.ResucePointerComponent");
     ClassRegistry::Register<UIWindow, JoystickWindow>("Game.JoystickWindow");
     ClassRegistry::Register<engine::Mediator, JoystickMediator>("Game.JoystickMediator");
     ClassRegistry::Register<UIComponent, JoystickAnchor>("Game.JoystickAnchor");
