@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/core/Handle.h"
 #include "engine/mvc/Mediator.h"
+#include "game/battle_ui/WorldWindowTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace game {
-
-class UIWindow;
 
 // Keeps the hostages' floating health bars by hostage uid, one each.
 class HostageHpProgressMediator : public engine::Mediator {
@@ -22,7 +19,9 @@ public:
 
     explicit HostageHpProgressMediator(const std::any& view);
 
-    std::map<std::string, engine::Handle<UIWindow>> m_Windows;
+    WorldWindowTable table;
+    // Its windows by uid.
+    std::map<std::string, engine::Handle<UIWindow>>& m_Windows = table.windows;
 
     void OnRegister() override;
     void OnRemove() override;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/core/Handle.h"
 #include "engine/mvc/Mediator.h"
+#include "game/battle_ui/WorldWindowTable.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace game {
-
-class UIWindow;
 
 // Keeps the occupy points' progress panels by point uid and passes their progress on.
 class OccupyPointMediator : public engine::Mediator {
@@ -22,7 +19,9 @@ public:
 
     explicit OccupyPointMediator(const std::any& view);
 
-    std::map<std::string, engine::Handle<UIWindow>> m_Progress;
+    WorldWindowTable table;
+    // Its windows by uid.
+    std::map<std::string, engine::Handle<UIWindow>>& m_Progress = table.windows;
 
     void OnRegister() override;
     std::vector<std::string> ListNotificationInterests() const override;
