@@ -144,6 +144,7 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
         {"event", "analytics events, one line each"},
         {"shop", "store orders granted and refused"},
         {"pilot", "what the autopilot does"},
+        {"input", "the joystick shown and hidden, the walk direction"},
         {"audio", "sounds and music played"},
     };
     return categories;

@@ -25,7 +25,7 @@ Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
     return {"startup", "window", "scene", "level", "battle", "profile", "log",
-            "proxy",   "notify", "sdk",   "event", "shop",   "pilot"};
+            "proxy",   "notify", "sdk",   "event", "shop",   "pilot", "input"};
 }
 
 void Runner::SetUpTrace() {

@@ -6,7 +6,18 @@
 #include "game/battle_ui/BuffListComponent.h"
 #include "game/battle_ui/HUDMediator.h"
 #include "game/battle_ui/HUDWindow.h"
+#include "game/battle_ui/HostageHpProgressMediator.h"
+#include "game/battle_ui/HostageHpProgressWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
+#include "game/battle_ui/JoystickAnchor.h"
+#include "game/battle_ui/JoystickMediator.h"
+#include "game/battle_ui/JoystickWindow.h"
+#include "game/battle_ui/OccupyPointMediator.h"
+#include "game/battle_ui/OccupyPointWindow.h"
+#include "game/battle_ui/RescueTaskPanelComponent.h"
+#include "game/battle_ui/ResucePointerComponent.h"
+#include "game/battle_ui/ResureChallengeRewardDesComponent.h"
+#include "game/battle_ui/SetOutScreenHintPosComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "engine/scene/ComponentTypes.h"
 #include "framework/app/UIWindow.h"
@@ -28,6 +39,20 @@ void RegisterBattleUIClasses() {
     ClassRegistry::Register<UIComponent, BuffListComponent>("Game.BuffListComponent");
     ClassRegistry::Register<UIComponent, IntegralUIComponent>("Game.IntegralUIComponent");
     ClassRegistry::Register<UIComponent, TaskUIComponent>("Game.TaskUIComponent");
+    ClassRegistry::Register<UIComponent, RescueTaskPanelComponent>("Game.RescueTaskPanelComponent");
+    ClassRegistry::Register<UIComponent, ResureChallengeRewardDesComponent>(
+        "Game.ResureChallengeRewardDesComponent");
+    ClassRegistry::Register<UIComponent, SetOutScreenHintPosComponent>(
+        "Game.SetOutScreenHintPosComponent");
+    ClassRegistry::Register<UIComponent, ResucePointerComponent>("Game.ResucePointerComponent");
+    ClassRegistry::Register<UIWindow, JoystickWindow>("Game.JoystickWindow");
+    ClassRegistry::Register<engine::Mediator, JoystickMediator>("Game.JoystickMediator");
+    ClassRegistry::Register<UIComponent, JoystickAnchor>("Game.JoystickAnchor");
+    ClassRegistry::Register<UIWindow, HostageHpProgressWindow>("Game.HostageHpProgressWindow");
+    ClassRegistry::Register<engine::Mediator, HostageHpProgressMediator>(
+        "Game.HostageHpProgressMediator");
+    ClassRegistry::Register<UIWindow, OccupyPointWindow>("Game.OccupyPointWindow");
+    ClassRegistry::Register<engine::Mediator, OccupyPointMediator>("Game.OccupyPointMediator");
     // What the HUD asks of the level director shows in the notification trace.
     NotificationTrace::Mark("SPECIAL_SKILL");
     NotificationTrace::Mark("BATTLE_RESULT_REQUEST");

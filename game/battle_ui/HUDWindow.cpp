@@ -16,11 +16,14 @@
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/OnLevelCreateData.h"
+#include "game/battle/level/PointerCreateParam.h"
+#include "game/battle/level/PointerCreaterType.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/battle/level/TreasureChestData.h"
 #include "game/battle_ui/BossHpBarComponent.h"
 #include "game/battle_ui/BuffListComponent.h"
 #include "game/battle_ui/IntegralUIComponent.h"
+#include "game/battle_ui/SetOutScreenHintPosComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/data/CharacterProxy.h"
@@ -250,7 +253,10 @@ void HUDWindow::SetPauseButtonInterable(bool on) {
 }
 
 void HUDWindow::HostageOnHit(const std::string& guid) {
-    // Arrows flash on hits once the pointer issue makes them.
+    auto it = pointerCompDic.find(guid);
+    if (it != pointerCompDic.end())
+        if (auto* arrow = dynamic_cast<SetOutScreenHintPosComponent*>(it->second))
+            arrow->OnTargetHitDamage();
     HostageTakeDamageOpenTips(guid);
 }
 
@@ -302,14 +308,46 @@ void HUDWindow::OnResureDie() {
     if (taskUIComponent) taskUIComponent->OnResureDie();
 }
 
-void HUDWindow::CreateScreenHint(const PointerCreateParam&) {}
+void HUDWindow::CreateScreenHint(const PointerCreateParam& param) {
+    const auto* type = std::any_cast<PointerCreaterType>(&param.userData);
+    Entity* target = param.targetEntity.Get();
+    if (!type || !target) return;
+    engine::SceneObject* part = nullptr;
+    switch (*type) {
+        case PointerCreaterType::Collect:
+            part = pointerCollect;
+            break;
+        case PointerCreaterType::Resuce:
+            part = pointerResuce;
+            break;
+        case PointerCreaterType::None:
+        case PointerCreaterType::Common:
+        case PointerCreaterType::Occupy:
+        case PointerCreaterType::DefinedGoal:
+            part = pointerCommon;
+            break;
+    }
+    // Our fix: the map is asked first, so a second request leaves no orphan arrow behind.
+    if (!part || pointerCompDic.count(target->GUID)) return;
+    engine::Template* tpl = ChildTemplate::Of(part);
+    engine::SceneObject* arrow =
+        tpl ? SceneObjectPool::Spawn(tpl, part->transform().parent()) : nullptr;
+    if (!arrow) return;
+    arrow->SetActive(true);
+    pointerCompDic[target->GUID] = AddComponent<SetOutScreenHintPosComponent>(arrow, param);
+}
 
 void HUDWindow::DestroyUIPointer(const std::string& guid) {
-    pointerCompDic.erase(guid);
+    auto it = pointerCompDic.find(guid);
+    if (it == pointerCompDic.end()) return;
+    UIComponent* arrow = it->second;
+    pointerCompDic.erase(it);
+    if (engine::SceneObject* o = arrow->sceneObject()) SceneObjectPool::Recycle(o);
+    arrow->Destroy();
 }
 
 void HUDWindow::ClearPointerList() {
-    pointerCompDic.clear();
+    while (!pointerCompDic.empty()) DestroyUIPointer(pointerCompDic.begin()->first);
 }
 
 void HUDWindow::ApplySafeArea(const engine::Rect& area) {

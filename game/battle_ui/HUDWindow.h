@@ -78,7 +78,7 @@ public:
     DataTableProxy* dataTable = nullptr;
     TaskProxy* taskProxy = nullptr;
     GlobalDataProxy* globalProxy = nullptr;
-    // Live objective arrows by target GUID; filled by the pointer issue.
+    // Live objective arrows by target GUID.
     std::map<std::string, UIComponent*> pointerCompDic;
     engine::Handle<Entity> playerEntity;
     float time = 0;  // seconds: the last countdown length received
@@ -130,7 +130,7 @@ public:
     void HideDifficultyHint();
     void HostageTakeDamageOpenTips(const std::string& guid);
 
-    // Objective arrows: the pointer issue makes them; until then none is made.
+    // Objective arrows: one per target; a type outside 0..5 makes none.
     void CreateScreenHint(const PointerCreateParam& param);
     void DestroyUIPointer(const std::string& guid);
     void ClearPointerList();

@@ -1,21 +1,65 @@
 #pragma once
 
 #include "framework/app/UIComponent.h"
+#include "game/data/TaskConfigData.h"
+
+#include <vector>
+
+namespace engine {
+class Image;
+class Template;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-// The HUD's mission panel on "Panel/Left/Mission". A stand-in until the mission-panels issue
-// (#25) builds it: it shows nothing, and a collected letter is marked in its task at once.
+class DataTableProxy;
+class Entity;
+class RescueTaskPanelComponent;
+class ResureChallengeRewardDesComponent;
+class TaskPropertyVO;
+class TaskProxy;
+
+// The HUD's mission panel on "Panel/Left/Mission": the running task's name and, in a body
+// template of its own type loaded under "Container", its counts, letters or hostage rows.
 class TaskUIComponent : public UIComponent {
 public:
-    void OnTaskStatusChange(int taskId) { (void)taskId; }
-    void HideTaskPanel() {}
-    void ShowMessageLight(bool on) { (void)on; }
-    void OnResureDie() {}
-    // The letter's icon will fly to its slot first; until then it lands at once.
-    void OnCollectLetterChange(int itemId) { OnRefreshCollectLetter(itemId); }
-    // Marks the first uncollected letter of the item in the task that holds it.
-    void OnRefreshCollectLetter(int itemId);
+    engine::Transform* taskContainer = nullptr;
+    engine::Image* taskLight = nullptr;
+    engine::Text* taskName = nullptr;
+    TaskProxy* taskProxy = nullptr;
+    DataTableProxy* dataProxy = nullptr;
+    engine::Handle<Entity> playerEntity;
+    engine::Handle<engine::SceneObject> missionPre;                  // the body in use
+    std::vector<engine::Handle<engine::SceneObject>> letterImgList;  // in letter order
+    engine::Template* letterObj = nullptr;
+    std::vector<RescueTaskPanelComponent*> items;  // in creation order
+    engine::Transform* hLayoutBody = nullptr;
+    engine::Transform* rewardGup = nullptr;
+    engine::Template* item = nullptr;
+    ResureChallengeRewardDesComponent* desComponent = nullptr;
+    int taskType = 0;     // the body's TaskType, 0 when none
+    int targetCount = 0;  // hostage rows last built
+
+    void OnCreate(engine::SceneObject* object, std::any data) override;
+    void OnDelete() override;
+
+    void OnTaskStatusChange(int taskID);
+    void OnTaskLoaded(engine::SceneObject* body, TaskPropertyVO& userData);
+    void RescuePanelInit(engine::SceneObject* body, TaskPropertyVO& vo);
+    void HideTaskPanel();
+    void ShowMessageLight(bool tf);
+    void OnResureDie();
+    void OnCollectLetterChange(int ItemId);
+    void OnRefreshCollectLetter(int ItemId);
+
+    // The description's arguments for a task of that type; false for a type without a body.
+    bool DescriptionOf(const TaskPropertyVO& rec, std::string& text);
+
+private:
+    void LetterRowInit(engine::SceneObject* body, TaskPropertyVO& rec);
+    void ClearRescueRows();
+    void RecycleLetters();
 };
 
 }  // namespace game

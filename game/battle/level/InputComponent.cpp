@@ -2,6 +2,8 @@
 
 #include "game/battle/level/InputManager.h"
 
+#include "engine/core/Trace.h"
+
 namespace game {
 
 void InputComponent::OnAttach(Entity* e, const std::any& userdata) {
@@ -32,7 +34,13 @@ void InputComponent::OnMove(const GameControls::Context& context) {
                             : context.ReadValue<glm::vec2>();
     // Any tilt gives a unit direction: the stick's strength is dropped.
     const glm::vec3 d(v.x, 0.0f, v.y);
+    const glm::vec3 before = wantedDirection;
     wantedDirection = glm::length(d) > 0 ? glm::normalize(d) : glm::vec3(0.0f);
+    // The timeline shows a walk starting and stopping, not every turn of the stick.
+    const bool wasStill = before == glm::vec3(0.0f);
+    const bool isStill = wantedDirection == glm::vec3(0.0f);
+    if (wasStill != isStill)
+        engine::Trace::Event("input", "move {:g},{:g}", wantedDirection.x, wantedDirection.z);
 }
 
 }  // namespace game

@@ -34,7 +34,13 @@ protected:
     }
 
     // Packs `files`, reads the index, starts the manager and waits for the manifest.
-    void Start(const Files& files) {
+    void Start(const Files& files) { StartPacked(files, app, config, rm); }
+
+public:
+    // The same for fixtures of their own (windows over packed templates): the app and the
+    // index live in the caller's fields.
+    static void StartPacked(const Files& files, std::unique_ptr<TestApp>& app,
+                            game::AssetBundleConfig& config, game::ResourceManager*& rm) {
         app = std::make_unique<TestApp>(files);
         game::AesEncrypt aes{std::string(kTestKey)};
         auto plain = aes.Decrypt(game::AesEncrypt::ToBytes(
@@ -46,7 +52,7 @@ protected:
         config.Initialize();
         rm = game::ResourceManager::Instance();
         rm->AddParseAssetPath(
-            [this](const std::string& file, std::string& asset, std::string& bundle) {
+            [&config](const std::string& file, std::string& asset, std::string& bundle) {
                 game::AssetBundleInfo info;
                 if (config.TryGet(file, info)) {
                     asset = info.asset;
@@ -64,6 +70,7 @@ protected:
         ASSERT_TRUE(rm->IsInited);
     }
 
+protected:
     static void Frame(float dt = 1.0f / 60.0f) { engine::Runtime::Get().Step(dt); }
     template <typename F>
     static bool FramesUntil(F done, int maxFrames = 600) {

@@ -167,3 +167,75 @@ TEST(HUDContent, ANewPlayerHasAFewHearts) {
     EXPECT_GE(health, 3);
     EXPECT_LE(health, 10);
 }
+
+TEST(PanelsContent, EveryTaskRowNamesABodyWithThePathsOfItsType) {
+    const engine::Json rows = ReadJson("Assets/Main/Tables/TaskConfig_C.json");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [id, row] : rows.items()) {
+        SCOPED_TRACE(id);
+        const std::string path = row.at("uiTargetPanel");
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_CONTENT_DIR) / path))
+            << path;
+        const engine::Json body = ReadJson(path);
+        std::vector<std::string> paths = {"CountDown"};
+        const int type = row.at("taskType");
+        if (type == 6)
+            paths.insert(paths.end(),
+                         {"TopPanel", "TopPanel/LetterImg", "TopPanel/LetterImg/LetterCollectImg"});
+        if (type == 7)
+            paths.insert(paths.end(),
+                         {"HorContainer", "Item", "Item/Index", "Item/Status", "Item/Slide",
+                          "RewardContent", "RewardContent/Rewards", "RewardContent/RewardItem",
+                          "RewardContent/RewardItem/Img", "RewardContent/RewardItem/Count",
+                          "RewardContent/RewardItem/Mask"});
+        for (const std::string& p : paths) EXPECT_NE(At(body, p), nullptr) << path << ": " << p;
+        if (type == 7)
+            EXPECT_NE(ComponentOf(*At(body, "HorContainer"), "HorizontalLayoutGroup"), nullptr);
+        std::vector<std::string> catchers;
+        TouchCatchers(body, path, catchers);
+        EXPECT_TRUE(catchers.empty()) << ::testing::PrintToString(catchers);
+    }
+}
+
+TEST(PanelsContent, OnlyTheTwoSticksOfTheJoystickCatchTouches) {
+    const engine::Json joystick = ReadJson("Assets/Main/UI/Joystick/Joystick.prefab");
+    for (const char* root : {"RectTransform", "Canvas", "GraphicRaycaster"})
+        EXPECT_NE(ComponentOf(joystick, root), nullptr) << root;
+    for (const char* anchor :
+         {"ControllerArea/LeftStickAnchor", "ControllerArea/RightStickAnchor"}) {
+        const engine::Json* node = At(joystick, anchor);
+        ASSERT_NE(node, nullptr) << anchor;
+        const engine::Json* group = ComponentOf(*node, "FadeGroup");
+        ASSERT_NE(group, nullptr) << anchor;
+        EXPECT_EQ(group->at("fields").at("alpha"), 0);
+        const engine::Json* stick = At(*node, "Stick");
+        ASSERT_NE(stick, nullptr);
+        EXPECT_EQ(ComponentOf(*stick, "OnScreenStick")->at("fields").at("controlPath"),
+                  "<Gamepad>/leftStick");
+    }
+    std::vector<std::string> catchers;
+    TouchCatchers(joystick, "Joystick", catchers);
+    EXPECT_EQ(catchers,
+              (std::vector<std::string>{"Joystick/ControllerArea/LeftStickAnchor/Stick",
+                                        "Joystick/ControllerArea/RightStickAnchor/Stick"}));
+}
+
+TEST(PanelsContent, WorldBarsHaveTheirPathsAndTheBattleAtlasItsBadges) {
+    const engine::Json bar = ReadJson("Assets/Main/UI/ResuceHpBar/HostageHpProgressWindow.prefab");
+    for (const char* p :
+         {"Panel/Index", "Panel/HpBar/Fill", "Panel/AlternatorIcon", "Panel/PersonIcon"})
+        EXPECT_NE(At(bar, p), nullptr) << p;
+    const engine::Json occupy = ReadJson("Assets/Main/UI/OccupyPoint/OccupyPointProgress.prefab");
+    for (const char* p : {"Progress_Bg/Fillbar", "Label", "TextGroup", "TextLabel",
+                          "RepairingCarEff", "ExploreEff", "SeekEff", "CollectEff", "ExcavateEff"})
+        EXPECT_NE(At(occupy, p), nullptr) << p;
+    for (const engine::Json* root : {&bar, &occupy})
+        EXPECT_EQ(ComponentOf(*root, "Canvas")->at("fields").at("renderMode"), "WorldSpace");
+    const engine::Json atlas = ReadJson("Assets/Main/SpriteAtlas/Battle.spriteatlas");
+    for (int i = 1; i <= 3; ++i)
+        for (const char* form : {"img_no{}_bar_hud", "img_no{}_hud"}) {
+            std::string name = form;
+            name.replace(name.find("{}"), 2, std::to_string(i));
+            EXPECT_TRUE(atlas.at("sprites").contains(name)) << name;
+        }
+}

@@ -65,6 +65,10 @@ void HUDFixture::SetUp() {
     tableTexts.push_back({"NpcConfig_C", kNpcs});
     tableTexts.push_back({"Icon_C", ContentTable("Icon_C")});
     tableTexts.push_back({"BuffConfig_C", "{}"});
+    for (const game::TableText& extra : extraTables) {
+        std::erase_if(tableTexts, [&](const game::TableText& t) { return t.name == extra.name; });
+        tableTexts.push_back(extra);
+    }
 
     engine::Facade& facade = engine::Facade::Instance();
     bodyListener = facade.AddListener([this](const engine::Notification& n) {

@@ -69,6 +69,8 @@ protected:
     game::BattleProxy& battle() const;
     FakeTaskProxy& tasks() const;
 
+    // Tables a derived fixture adds before SetUp, replacing any of the same name.
+    std::vector<game::TableText> extraTables;
     game::HUDWindow* hud = nullptr;
     game::Entity* playerEntity = nullptr;
     std::filesystem::path folder;

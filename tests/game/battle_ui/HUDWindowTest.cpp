@@ -255,15 +255,6 @@ TEST_F(HUDWindowTest, SafeAreaPushesThePanelDownByTheTopMargin) {
     }
 }
 
-TEST_F(HUDWindowTest, LetterPickUpsAreMarkedOnceInTheirTask) {
-    ASSERT_TRUE(Open());
-    tasks().letterTasks[9001].taskId = 105;
-    Send("CRYSTAL_COLLECTCHANGE", 9001);
-    Send("CRYSTAL_COLLECTCHANGE", 9002);  // a letter no task holds
-    Send("CRYSTAL_COLLECTCHANGE", std::string("9001"));
-    EXPECT_EQ(tasks().collected, std::vector<int>{9001});
-}
-
 TEST_F(HUDWindowTest, WithoutLevelDataTheWindowHasNoComponents) {
     hud = dynamic_cast<HUDWindow*>(ui()->OpenWindow(UIConfig::HUD, 5));
     Frame();
