@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/core/Application.h"
+#include "engine/core/FramePass.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
@@ -34,7 +35,8 @@ void GameLauncher::Launch(const RunOptions& runOptions) {
         if (live && live->startupState() >= game::StartupState::Starting) return;
         Fail(e.text);
     });
-    engine::Runtime::Get().AddHook(engine::FramePhase::EndOfFrame, "GameLauncher",
+    engine::InstallServices();
+    engine::Runtime::Get().AddHook(engine::FramePass::GameEndOfFrame, "GameLauncher",
                                    [this] { Observe(); });
     // The project's layers come before any object that names one.
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Registration.h"
+#include "engine/assets/WorkBudget.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -56,8 +57,8 @@ void Runner::SetUpTrace() {
                     trimmed.empty() ? "" : " ", trimmed.c_str());
     });
     // A battle writes many lines a frame: they go out once per frame, not once per line.
-    engine::Runtime::Get().AddHook(
-        engine::FramePhase::EndOfFrame, "Trace", [] { std::fflush(stdout); }, 1 << 20);
+    engine::Runtime::Get().AddHook(engine::FramePass::TraceFlush, "Trace",
+                                   [] { std::fflush(stdout); });
     Trace::Observe("window", [this](const std::string&, const std::string& details) {
         if (details.rfind("open ", 0) == 0) windowsOpened.push_back(details.substr(5));
     });
@@ -75,6 +76,8 @@ int Runner::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Log::SetEnabled(options.dev);
     engine::Random::Seed(options.seed);
+    // Loading work per frame is capped by the clock only when frames are paced by it.
+    engine::WorkBudget::UseWallClock(options.realtime);
     if (options.clockTicks)
         engine::Clock::SetLocalTicks(*options.clockTicks);
     else if (!options.realtime)

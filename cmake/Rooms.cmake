@@ -3,6 +3,11 @@
 # sources yet is an interface library, so rooms above can already name it.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  # Kept for the include-direction test (cmake/IncludeDirection.cmake).
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY GAME_LIBRARY_ROOMS ${name})
+  set_property(GLOBAL PROPERTY GAME_ROOM_FOLDER_${name} ${folder})
+  set_property(GLOBAL PROPERTY GAME_ROOM_DEPS_${name} ${ARG_DEPS})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -20,7 +20,7 @@ AndroidMessages& AndroidMessages::Get() {
 }
 
 AndroidMessages::AndroidMessages() {
-    Runtime::Get().AddHook(FramePhase::Input, "AndroidMessages", [this] { Deliver(); });
+    Runtime::Get().AddHook(FramePass::AndroidMessages, "AndroidMessages", [this] { Deliver(); });
     Runtime::Get().AddResetListener([this] { Clear(); });
 }
 

@@ -44,12 +44,14 @@ void Hook() {
     Lists& l = L();
     if (l.hooked) return;
     l.hooked = true;
-    // Later than the scene's own update walk (order 0).
-    Runtime::Get().AddHook(
-        FramePhase::Update, "Animation", [] { AnimationTicker::Tick(); }, 100);
+    Runtime::Get().AddHook(FramePass::Animators, "Animation", [] { AnimationTicker::Tick(); });
 }
 
 }  // namespace
+
+void AnimationTicker::Install() {
+    Hook();
+}
 
 void AnimationTicker::Add(Animator* a) {
     Hook();

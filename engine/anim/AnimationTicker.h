@@ -21,8 +21,9 @@ public:
     static void Add(ParticleSystem* p);
     static void Remove(ParticleSystem* p);
 
-    // One frame's advance on scaled time; hooked into the frame's update phase.
+    // One frame's advance on scaled time; hooked into the frame's Animators pass.
     static void Tick();
+    static void Install();
 };
 
 }  // namespace engine

@@ -28,15 +28,17 @@ AsyncOperation::AsyncOperation() {
     AsyncOperations::Add(this);
 }
 
-void AsyncOperations::Add(AsyncOperation* op) {
+void AsyncOperations::Install() {
     PumpState& s = State();
-    if (!s.hooked) {
-        s.hooked = true;
-        Runtime::Get().AddHook(
-            FramePhase::Async, "AsyncOperations", [] { Pump(); }, -100);
-        Runtime::Get().AddResetListener([] { State().pending.clear(); });
-    }
-    s.pending.push_back(op->SelfId());
+    if (s.hooked) return;
+    s.hooked = true;
+    Runtime::Get().AddHook(FramePass::AsyncOperations, "AsyncOperations", [] { Pump(); });
+    Runtime::Get().AddResetListener([] { State().pending.clear(); });
+}
+
+void AsyncOperations::Add(AsyncOperation* op) {
+    Install();
+    State().pending.push_back(op->SelfId());
 }
 
 int AsyncOperations::PendingCount() {

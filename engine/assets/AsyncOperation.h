@@ -33,6 +33,7 @@ private:
 class AsyncOperations {
 public:
     static int PendingCount();
+    static void Install();  // hooks the pump into the frame; also done by the first operation
 
 private:
     friend class AsyncOperation;

@@ -15,10 +15,8 @@ AudioMixer& AudioMixer::Get() {
 }
 
 AudioMixer::AudioMixer() {
-    // First in the frame, so a clip started in one frame has run exactly the frames' real time
-    // when the next ones look at it.
-    Runtime::Get().AddHook(
-        FramePhase::Input, "AudioMixer", [this] { Tick(Time::unscaledDeltaTime()); }, -1000);
+    Runtime::Get().AddHook(FramePass::Audio, "AudioMixer",
+                           [this] { Tick(Time::unscaledDeltaTime()); });
     Runtime::Get().AddResetListener([this] {
         events.clear();
         sounding.clear();

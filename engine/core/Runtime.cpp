@@ -70,15 +70,15 @@ void Runtime::RunPhase(FramePhase p) {
 }
 
 void Runtime::Insert(Hook hook) {
-    std::vector<Hook>& list = hooks[static_cast<int>(hook.phase)];
+    std::vector<Hook>& list = hooks[static_cast<int>(PhaseOf(hook.pass))];
     auto pos = std::upper_bound(list.begin(), list.end(), hook,
-                                [](const Hook& a, const Hook& b) { return a.order < b.order; });
+                                [](const Hook& a, const Hook& b) { return a.pass < b.pass; });
     list.insert(pos, std::move(hook));
 }
 
-int Runtime::AddHook(FramePhase p, std::string owner, std::function<void()> fn, int order) {
+int Runtime::AddHook(FramePass pass, std::string owner, std::function<void()> fn) {
     int id = nextId++;
-    Hook hook{id, p, order, std::move(owner), std::move(fn)};
+    Hook hook{id, pass, std::move(owner), std::move(fn)};
     if (walking)
         added.push_back(std::move(hook));
     else

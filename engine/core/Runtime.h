@@ -1,23 +1,15 @@
 #pragma once
 
+#include "engine/core/FramePass.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// The parts of one frame, in order.
-enum class FramePhase {
-    Input,      // input devices and Android messages
-    FixedStep,  // once per 0.02 s of accumulated scaled time
-    Update,
-    Async,  // bundle, asset, scene, HTTP and video work completes here
-    LateUpdate,
-    EndOfFrame,
-};
-
-// Drives everything on one thread. Engine rooms hook into the phases; tests and the runner call
-// Step with the real seconds the frame took.
+// Drives everything on one thread. Engine rooms and the game hook into the passes of
+// FramePass.h; tests and the runner call Step with the real seconds the frame took.
 class Runtime {
 public:
     static Runtime& Get();
@@ -26,8 +18,8 @@ public:
     void StepFrames(int frames, float realDelta = 1.0f / 60.0f);
     void StepSeconds(float seconds, float realDelta = 1.0f / 60.0f);
 
-    // order sorts hooks within a phase, lower first; equal orders keep insertion order.
-    int AddHook(FramePhase phase, std::string owner, std::function<void()> fn, int order = 0);
+    // Runs `fn` in `pass` every frame; hooks of one pass run in the order they were added.
+    int AddHook(FramePass pass, std::string owner, std::function<void()> fn);
     void RemoveHook(int id);
 
     // Runs once at the end of the current (or next) frame.
@@ -51,8 +43,7 @@ public:
 private:
     struct Hook {
         int id;
-        FramePhase phase;
-        int order;
+        FramePass pass;
         std::string owner;
         std::function<void()> fn;
         bool removed = false;  // taken out during a walk; erased once the walk ends

@@ -53,7 +53,7 @@ InputState& S() {
     if (!s->hooked) {
         s->hooked = true;
         Runtime& rt = Runtime::Get();
-        rt.AddHook(FramePhase::Input, "Input", [] { InputSystem::Update(); });
+        rt.AddHook(FramePass::Input, "Input", [] { InputSystem::Update(); });
         rt.AddResetListener([] {
             for (auto& [path, value] : S().controls) value = glm::vec2(0.0f);
             S().queue.clear();
@@ -86,6 +86,10 @@ void EvaluateAll() {
 }
 
 }  // namespace
+
+void InputSystem::Install() {
+    S();
+}
 
 std::string InputSystem::NormalizePath(const std::string& path) {
     std::string out = path;

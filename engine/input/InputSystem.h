@@ -16,6 +16,8 @@ class InputSystem {
 public:
     enum class TouchPhase { Began, Moved, Ended };
 
+    static void Install();  // hooks the input update into the frame; also done on first use
+
     static void QueueKey(const std::string& key, bool down);             // "w", "escape"
     static void QueueMouseMove(const glm::vec2& position);               // screen pixels
     static void QueueMouseButton(const std::string& button, bool down);  // "leftButton"

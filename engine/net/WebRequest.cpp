@@ -67,16 +67,16 @@ public:
     int Count() const { return static_cast<int>(active.size()); }
     CURLM* multi = nullptr;
 
+    void Hook() {
+        if (hooked) return;
+        hooked = true;
+        Runtime::Get().AddHook(FramePass::WebRequests, "WebRequest", [this] { Poll(); });
+    }
+
 private:
     WebRequestPump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
-    }
-    void Hook() {
-        if (hooked) return;
-        hooked = true;
-        Runtime::Get().AddHook(
-            FramePhase::Async, "WebRequest", [this] { Poll(); }, -90);
     }
     std::vector<HandleId> active;
     bool hooked = false;
@@ -116,6 +116,10 @@ const char* Reason(long code) {
 }
 
 }  // namespace
+
+void WebRequest::InstallPump() {
+    WebRequestPump::Get().Hook();
+}
 
 WebRequest::WebRequest(std::string verb, std::string url, Kind kind)
     : verb(std::move(verb)), target(std::move(url)), kind(kind) {}

@@ -31,6 +31,9 @@ public:
 
     ~WebRequest() override;
 
+    // Hooks the request pump into the frame; also done by the first request sent.
+    static void InstallPump();
+
     static std::unique_ptr<WebRequest> Get(const std::string& url);
     static std::unique_ptr<WebRequest> Head(const std::string& url);
     static std::unique_ptr<WebRequest> Delete(const std::string& url);

@@ -106,9 +106,7 @@ PhysicsWorld::PhysicsWorld() {
                                                       solver.get(), config.get());
     world->setGravity(ToBt(gravityValue));
     Runtime& rt = Runtime::Get();
-    // After the fixed-step component walk, so velocities set there count in this step.
-    rt.AddHook(
-        FramePhase::FixedStep, "Physics", [this] { Step(Time::fixedDeltaTime()); }, 1000);
+    rt.AddHook(FramePass::Physics, "Physics", [this] { Step(Time::fixedDeltaTime()); });
     rt.AddResetListener([this] {
         Clear();
         SetGravity({0.0f, -9.81f, 0.0f});

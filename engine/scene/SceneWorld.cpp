@@ -29,9 +29,9 @@ void SceneWorld::InstallHooks() {
     if (hooksInstalled) return;
     hooksInstalled = true;
     Runtime& rt = Runtime::Get();
-    rt.AddHook(FramePhase::FixedStep, "SceneWorld",
+    rt.AddHook(FramePass::SceneFixedUpdate, "SceneWorld",
                [this] { Walk(FixedHooks, [](Component& c) { c.FixedUpdate(); }); });
-    rt.AddHook(FramePhase::Update, "SceneWorld", [this] {
+    rt.AddHook(FramePass::SceneUpdate, "SceneWorld", [this] {
         Walk(UpdateHooks, [](Component& c) {
             if (!c.started) {
                 c.started = true;
@@ -41,7 +41,7 @@ void SceneWorld::InstallHooks() {
             c.Update();
         });
     });
-    rt.AddHook(FramePhase::LateUpdate, "SceneWorld",
+    rt.AddHook(FramePass::SceneLateUpdate, "SceneWorld",
                [this] { Walk(LateHooks, [](Component& c) { c.LateUpdate(); }); });
     rt.AddPauseListener([this](bool paused) { BroadcastPause(paused); });
     rt.AddQuitListener([this] { BroadcastQuit(); });

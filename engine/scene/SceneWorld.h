@@ -77,7 +77,7 @@ private:
     friend class Transform;
 
     SceneWorld();
-    void InstallHooks();
+    void InstallHooks();  // by Get: the world is in the frame from its first use
     enum HookList { FixedHooks, UpdateHooks, LateHooks, HookListCount };
     void Walk(HookList list, void (*call)(Component&));
     // Drops the slots of destroyed components, and of those that skip the list's hook.

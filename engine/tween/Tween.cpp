@@ -242,16 +242,18 @@ void Tween::FireComplete() {
     if (autoKill && !nested) Kill(false);
 }
 
-void TweenManager::Adopt(std::unique_ptr<Tween> tween) {
+void TweenManager::Install() {
     ManagerState& s = State();
-    if (!s.hooked) {
-        s.hooked = true;
-        Runtime::Get().AddHook(
-            FramePhase::Update, "TweenManager",
-            [] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); }, 100);
-        Runtime::Get().AddResetListener([] { State().tweens.clear(); });
-    }
-    s.tweens.push_back(std::move(tween));
+    if (s.hooked) return;
+    s.hooked = true;
+    Runtime::Get().AddHook(FramePass::Tweens, "TweenManager",
+                           [] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    Runtime::Get().AddResetListener([] { State().tweens.clear(); });
+}
+
+void TweenManager::Adopt(std::unique_ptr<Tween> tween) {
+    Install();
+    State().tweens.push_back(std::move(tween));
 }
 
 std::unique_ptr<Tween> TweenManager::Release(Tween* tween) {

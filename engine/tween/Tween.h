@@ -146,6 +146,7 @@ public:
     static int KillById(const std::string& id, bool complete = false);
     static void KillAll(bool complete = false);
     static int ActiveCount();
+    static void Install();  // hooks the manager into the frame; also done by the first tween
 
     // One pass by hand (the frame hook calls it with the frame's scaled and real deltas).
     static void Update(float scaledDelta, float realDelta);

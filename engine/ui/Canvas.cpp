@@ -26,9 +26,7 @@ void Canvas::InstallHook() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    // After every late update, as an engine lays out its canvases before drawing.
-    Runtime::Get().AddHook(
-        FramePhase::LateUpdate, "Canvas", [] { ForceUpdateCanvases(); }, 1000);
+    Runtime::Get().AddHook(FramePass::Canvases, "Canvas", [] { ForceUpdateCanvases(); });
 }
 
 void Canvas::Awake() {

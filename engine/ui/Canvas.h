@@ -48,6 +48,7 @@ public:
 
     // Sizes, layouts and positions of every canvas, now (the frame does it in late update).
     static void ForceUpdateCanvases();
+    static void InstallHook();  // hooks the layout into the frame; also done by the first canvas
     static std::vector<Canvas*> RootCanvases();
 
     void Awake() override;
@@ -55,7 +56,6 @@ public:
     void OnDisable() override;
 
 private:
-    static void InstallHook();
     // Lays out and places this root canvas's tree; the walks over every node run only after
     // the hierarchy changed, since a rectangle's own setters place its subtree at once.
     void UpdateTree();

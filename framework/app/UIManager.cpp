@@ -111,9 +111,12 @@ UIManager::WindowList* UIManager::ListOf(UILayer layer, bool create) {
 }
 
 std::vector<UIWindow*> UIManager::WindowsOf(UILayer layer) const {
+    std::vector<UIWindow*> windows;
     for (const auto& [l, list] : m_ActiveWindows)
-        if (l == layer) return list;
-    return {};
+        if (l == layer)
+            for (const engine::Handle<UIWindow>& w : list)
+                if (UIWindow* live = w.Get()) windows.push_back(live);
+    return windows;
 }
 
 UIWindow* UIManager::OpenWindow(const UIWindowParams& param, std::any userdata) {
@@ -121,7 +124,7 @@ UIWindow* UIManager::OpenWindow(const UIWindowParams& param, std::any userdata) 
     const bool single = param.windowMode != WindowMode::Multiple;
     if (single) {
         for (auto& [name, w] : m_SingleWindows)
-            if (name == param.name) window = w;
+            if (name == param.name) window = w.Get();
     }
     if (!window) {
         std::unique_ptr<UIWindow> made =
@@ -132,13 +135,17 @@ UIWindow* UIManager::OpenWindow(const UIWindowParams& param, std::any userdata) 
         made->IsOpen = false;
         made->ForceClosed = false;
         window = static_cast<UIWindow*>(UIComponent::Adopt(std::move(made)));
-        if (single) m_SingleWindows.emplace_back(param.name, window);
+        if (single) {
+            // A window of this name that is gone (destroyed with its scene) gives way.
+            std::erase_if(m_SingleWindows, [&](const auto& e) { return e.first == param.name; });
+            m_SingleWindows.emplace_back(param.name, window);
+        }
     }
     window->config = param;
     if (window->IsLoading || window->IsOpen) return window;
 
     window->IsLoading = true;
-    ListOf(param.layer, true)->push_back(window);
+    ListOf(param.layer, true)->emplace_back(window);
 
     engine::Handle<UIWindow> handle(window);
     auto done = [handle, userdata](engine::SceneObject* instance) mutable {
@@ -171,14 +178,14 @@ UIWindow* UIManager::OpenWindow(const std::string& json, std::any userdata) {
 
 UIWindow* UIManager::GetWindow(const std::string& windowName) const {
     for (const auto& [layer, list] : m_ActiveWindows)
-        for (UIWindow* w : list)
-            if (w->config.name == windowName) return w;
+        for (const engine::Handle<UIWindow>& h : list)
+            if (UIWindow* w = h.Get(); w && w->config.name == windowName) return w;
     return nullptr;
 }
 
 void UIManager::Unlist(UIWindow* window) {
     if (WindowList* list = ListOf(window->config.layer, false))
-        list->erase(std::remove(list->begin(), list->end(), window), list->end());
+        std::erase(*list, engine::Handle<UIWindow>(window));
     if (window->config.windowMode != WindowMode::Multiple) {
         m_SingleWindows.erase(
             std::remove_if(m_SingleWindows.begin(), m_SingleWindows.end(),
@@ -188,11 +195,9 @@ void UIManager::Unlist(UIWindow* window) {
 }
 
 void UIManager::ForgetFailedWindow(UIWindow* window) {
-    for (auto& [layer, list] : m_ActiveWindows)
-        list.erase(std::remove(list.begin(), list.end(), window), list.end());
-    m_SingleWindows.erase(std::remove_if(m_SingleWindows.begin(), m_SingleWindows.end(),
-                                         [&](const auto& e) { return e.second == window; }),
-                          m_SingleWindows.end());
+    const engine::Handle<UIWindow> handle(window);
+    for (auto& [layer, list] : m_ActiveWindows) std::erase(list, handle);
+    std::erase_if(m_SingleWindows, [&](const auto& e) { return e.second == handle; });
 }
 
 void UIManager::CloseWindow(UIWindow* window) {
@@ -205,8 +210,8 @@ void UIManager::CloseWindow(UIWindow* window) {
 void UIManager::CloseWindow(const UIWindowParams& param) {
     WindowList* list = ListOf(param.layer, false);
     if (!list) return;
-    for (UIWindow* w : *list)
-        if (w->config.name == param.name) {
+    for (const engine::Handle<UIWindow>& h : *list)
+        if (UIWindow* w = h.Get(); w && w->config.name == param.name) {
             CloseWindow(w);
             return;
         }
@@ -223,12 +228,11 @@ void UIManager::CloseList(WindowList& list) {
     // Closing may open or close others; work on a copy and empty the list after.
     WindowList copy = list;
     list.clear();
-    for (UIWindow* w : copy) {
-        if (w->config.windowMode != WindowMode::Multiple) {
-            m_SingleWindows.erase(std::remove_if(m_SingleWindows.begin(), m_SingleWindows.end(),
-                                                 [&](const auto& e) { return e.second == w; }),
-                                  m_SingleWindows.end());
-        }
+    for (const engine::Handle<UIWindow>& h : copy) {
+        UIWindow* w = h.Get();
+        if (!w) continue;  // gone with its scene, or closed by one closed before it
+        if (w->config.windowMode != WindowMode::Multiple)
+            std::erase_if(m_SingleWindows, [&](const auto& e) { return e.second == h; });
         w->Close();
     }
 }

@@ -62,7 +62,9 @@ public:
 
 private:
     friend class UIWindow;
-    using WindowList = std::vector<UIWindow*>;
+    // Windows live in the pool and may be destroyed with their scene: every list past a frame
+    // holds handles, and a window gone meanwhile simply drops out.
+    using WindowList = std::vector<engine::Handle<UIWindow>>;
 
     WindowList* ListOf(UILayer layer, bool create);
     void Unlist(UIWindow* window);
@@ -72,7 +74,7 @@ private:
 
     // Layers in the order first used.
     std::vector<std::pair<UILayer, WindowList>> m_ActiveWindows;
-    std::vector<std::pair<std::string, UIWindow*>> m_SingleWindows;
+    std::vector<std::pair<std::string, engine::Handle<UIWindow>>> m_SingleWindows;
     std::vector<engine::Handle<UIWindow>> m_UIStack;
     engine::Handle<UIWindow> currentFocus;
     engine::Handle<engine::Camera> uiCamera;

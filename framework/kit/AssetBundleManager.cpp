@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/WorkBudget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
 namespace game {
@@ -25,11 +25,6 @@ std::string Trim(const std::string& s) {
     if (b == std::string::npos) return "";
     const size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
-}
-
-double RealSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -429,8 +424,7 @@ void AssetBundleManager::RemotePass() {
 
 void AssetBundleManager::StepOperations() {
     Shared& s = S();
-    const double start = RealSeconds();
-    const double budget = engine::Time::fixedDeltaTime();
+    const engine::WorkBudget budget(engine::Time::fixedDeltaTime());
     int stepped = 0;
     for (size_t i = 0; i < s.m_InProgressOperations.size();) {
         auto* op = static_cast<AssetBundleLoadOperation*>(
@@ -445,7 +439,7 @@ void AssetBundleManager::StepOperations() {
         else
             s.m_InProgressOperations.erase(s.m_InProgressOperations.begin() +
                                            static_cast<std::ptrdiff_t>(i));
-        if (op && RealSeconds() - start >= budget) break;
+        if (op && budget.Spent()) break;
     }
     s.steppedLastFrame = stepped;
 }

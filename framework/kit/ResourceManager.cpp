@@ -3,6 +3,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/WorkBudget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
@@ -15,18 +16,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace game {
-
-namespace {
-
-double RealSeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 std::string ResourceManager::AssetKey(const std::string& assetBundle, const std::string& assetName,
                                       const std::string& type) {
@@ -297,14 +288,13 @@ void ResourceManager::UpdateLoadAssets() {
         }
     }
 
-    const double start = RealSeconds();
+    const engine::WorkBudget budget(0.1);
     while (!m_CallbackExecute.empty()) {
         const std::string key = m_CallbackExecute.front();
         m_CallbackExecute.erase(m_CallbackExecute.begin());
         DeliverCallbacks(key);
-        const double spent = RealSeconds() - start;
-        if (spent >= 0.1) {
-            engine::Log::Warning("Callback takes a long time: {}, {}", spent, key);
+        if (budget.Spent()) {
+            engine::Log::Warning("Callback takes a long time: {}, {}", budget.Elapsed(), key);
             break;
         }
     }

@@ -87,7 +87,7 @@ TEST(Runtime, FixedStepsFollowScaledTime) {
     Runtime& rt = Runtime::Get();
     rt.Reset();
     int fixed = 0;
-    int id = rt.AddHook(FramePhase::FixedStep, "test", [&] {
+    int id = rt.AddHook(FramePass::GameFixedStep, "test", [&] {
         ++fixed;
         EXPECT_FLOAT_EQ(Time::deltaTime(), 0.02f);
     });
@@ -110,16 +110,18 @@ TEST(Runtime, PhasesRunInOrderAndEndOfFrameCallsRunOnce) {
     rt.Reset();
     std::string order;
     std::vector<int> ids;
-    ids.push_back(rt.AddHook(FramePhase::LateUpdate, "t", [&] { order += "L"; }));
-    ids.push_back(rt.AddHook(FramePhase::Update, "t", [&] { order += "U"; }));
-    ids.push_back(rt.AddHook(FramePhase::Input, "t", [&] { order += "I"; }));
-    ids.push_back(rt.AddHook(FramePhase::Async, "t", [&] { order += "A"; }));
-    ids.push_back(rt.AddHook(
-        FramePhase::Update, "t", [&] { order += "u"; }, -1));
+    // Added out of order: the passes decide, and hooks of one pass keep the order they came in.
+    ids.push_back(rt.AddHook(FramePass::GameLateUpdate, "t", [&] { order += "L"; }));
+    ids.push_back(rt.AddHook(FramePass::Tweens, "t", [&] { order += "T"; }));
+    ids.push_back(rt.AddHook(FramePass::GameUpdate, "t", [&] { order += "U"; }));
+    ids.push_back(rt.AddHook(FramePass::GameInput, "t", [&] { order += "I"; }));
+    ids.push_back(rt.AddHook(FramePass::GameAsync, "t", [&] { order += "A"; }));
+    ids.push_back(rt.AddHook(FramePass::GameUpdate, "t", [&] { order += "u"; }));
+    ids.push_back(rt.AddHook(FramePass::SceneUpdate, "t", [&] { order += "S"; }));
     rt.CallAtEndOfFrame([&] { order += "E"; });
     rt.Step(0.0f);
     rt.Step(0.0f);
-    EXPECT_EQ(order, "IuUALEIuUAL");
+    EXPECT_EQ(order, "ISUuTALEISUuTAL");
     for (int id : ids) rt.RemoveHook(id);
 }
 

@@ -434,3 +434,22 @@ TEST_F(UIManagerTest, MediatorClosingItsWindowOnRegisterLeavesNoMediatorBehind) 
     EXPECT_TRUE(again->IsOpen);
     EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "was exist"));
 }
+
+TEST_F(UIManagerTest, AWindowDestroyedBehindTheManagersBackDropsOutOfItsLists) {
+    UIWindow* tip = ui->OpenWindow(Entry("Tip", WindowMode::Multiple, UILayer::Top));
+    UIWindow* banner = ui->OpenWindow(Entry("Banner", WindowMode::Single, UILayer::Top));
+    Frame();
+    ASSERT_EQ(ui->WindowsOf(UILayer::Top).size(), 2u);
+    tip->Destroy();
+    banner->Destroy();
+    // The pool may hand the same memory to the next window: no list may still name it.
+    EXPECT_TRUE(ui->WindowsOf(UILayer::Top).empty());
+    EXPECT_EQ(ui->GetWindow("Tip"), nullptr);
+    UIWindow* again = ui->OpenWindow(Entry("Banner", WindowMode::Single, UILayer::Top));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsLoading);
+    Frame();
+    EXPECT_TRUE(again->IsOpen);
+    ui->CloseWindowByLayer(UILayer::Top);
+    EXPECT_FALSE(again->IsOpen);
+}

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/WorkBudget.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/AppPaths.h"
@@ -355,16 +356,28 @@ TEST_F(BundleTest, StepBudgetIsOneFixedStepWithAtLeastOne) {
         int steps = 0;
     };
     std::vector<std::unique_ptr<Slow>> ops;
-    for (int i = 0; i < 40; ++i) {
-        ops.push_back(std::make_unique<Slow>());
-        AssetBundleManager::AddOperation(ops.back().get());
-    }
+    auto addOperations = [&] {
+        for (int i = 0; i < 40; ++i) {
+            ops.push_back(std::make_unique<Slow>());
+            AssetBundleManager::AddOperation(ops.back().get());
+        }
+    };
+    // Paced by the clock: one fixed step of real time a frame.
+    engine::WorkBudget::UseWallClock(true);
+    addOperations();
     Frame();
     const int first = AssetBundleManager::OperationsSteppedLastFrame();
     EXPECT_GE(first, 1);
     EXPECT_LE(first, 8);  // 0.02 s at 3 ms a step, with slack for a slow machine
     EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 40);
     FramesUntil([] { return AssetBundleManager::InProgressOperationCount() == 0; }, 1000);
+    EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0);
+    // Simulated: every operation steps each frame, however slow the machine.
+    engine::WorkBudget::UseWallClock(false);
+    addOperations();
+    Frame();
+    EXPECT_EQ(AssetBundleManager::OperationsSteppedLastFrame(), 40);
+    Frame();
     EXPECT_EQ(AssetBundleManager::InProgressOperationCount(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/WorkBudget.h"
 #include "engine/core/Time.h"
 #include "framework/kit/AssetBundleManager.h"
 #include "framework/kit/SceneObjectPool.h"
@@ -256,20 +257,30 @@ TEST_F(ResourceTest, SlowCallbacksSpreadOverFrames) {
     ASSERT_NE(LoadText("Assets/Main/Texts/A.json"), nullptr);
     ASSERT_NE(LoadText("Assets/Main/Texts/B.json"), nullptr);
     int delivered = 0;
-    for (int i = 0; i < 60; ++i)
-        rm->LoadAssetAsync<TextAsset>(
-            i % 2 ? "Assets/Main/Texts/A.json" : "Assets/Main/Texts/B.json",
-            [&](TextAsset*, const std::any&) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(4));
-                ++delivered;
-            });
-    // Two keys: each key's waiting callbacks run together, then the budget is checked.
+    auto load = [&] {
+        for (int i = 0; i < 60; ++i)
+            rm->LoadAssetAsync<TextAsset>(
+                i % 2 ? "Assets/Main/Texts/A.json" : "Assets/Main/Texts/B.json",
+                [&](TextAsset*, const std::any&) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+                    ++delivered;
+                });
+    };
+    // Paced by the clock. Two keys: each key's waiting callbacks run together, then the
+    // budget is checked.
+    engine::WorkBudget::UseWallClock(true);
+    load();
     engine::Log::ClearCaptured();
     Frame();
     EXPECT_EQ(delivered, 30);
     EXPECT_EQ(engine::Log::Count(LogLevel::Warning, "Callback takes a long time: "), 1);
     Frame();
     EXPECT_EQ(delivered, 60);
+    // Simulated: all of them in one frame, however slow the machine.
+    engine::WorkBudget::UseWallClock(false);
+    load();
+    Frame();
+    EXPECT_EQ(delivered, 120);
 }
 
 TEST_F(ResourceTest, RemovingATemplateTakesItsCopiesAndPool) {
