@@ -96,7 +96,8 @@ TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
                                              "3",        "--clock", "2025-03-01 10:00:00"};
     std::vector<std::string> full = common;
     full.insert(full.end(),
-                {"--trace", "startup,window,scene,level,profile,log,proxy,notify,sdk,event"});
+                {"--trace", "startup,window,scene,level,battle,profile,log,proxy,notify,sdk,event,"
+                            "shop,pilot,input"});
     const GameRun byDefault = RunGame(common);
     const GameRun named = RunGame(full);
     ASSERT_EQ(byDefault.exitCode, 0) << byDefault.output;
@@ -127,7 +128,7 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     const auto summary = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(summary.is_discarded());
     EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
-    // A new player's first second: the start-up window, then the first stage's HUD.
-    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD"}))
+    // A new player's first second: the start-up window, then the first stage's HUD and stick.
+    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD", "Joystick"}))
         << "counted even with the window trace off";
 }

@@ -93,7 +93,10 @@ bool SceneComponent::OfferRevive(bool playerRealDie) {
     Entity* player = Player();
     BattlePropertyVO* vo = player ? battleProxy->GetProperty(player->GUID) : nullptr;
     if (!vo) return false;
-    if (reviveTimer.Get() && vo->playerIsDie) return true;  // an offer is pending or open
+    // An offer waiting for its window, or the window itself, answers for this death.
+    UIManager* ui = UIManager::Instance();
+    if (vo->playerIsDie && (reviveTimer.Get() || (ui && ui->GetWindow(UIConfig::Revive.name))))
+        return true;
     // Health may fall below 0 on the killing blow.
     if (vo->hp > 0 || sceneProxy->PlayerDeaths() >= 2) return false;
     TimerManager* timers = TimerManager::Instance();

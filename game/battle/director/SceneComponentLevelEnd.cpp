@@ -73,6 +73,10 @@ const char* LevelTypeName(LevelType type) {
 void SceneComponent::OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle) {
     if (!sceneProxy || sceneProxy->LevelStatus() == 2) return;
     if (OfferRevive(playerRealDie)) return;
+    // The revive window ends its countdown with a real death while it is still open.
+    if (UIManager* ui = UIManager::Instance();
+        playerRealDie && ui && ui->GetWindow(UIConfig::Revive.name))
+        engine::Trace::Event("level", "revive declined");
     if (reviveTimer.Get()) {
         if (TimerTask* t = reviveTimer.Get()) t->Stop();
         reviveTimer = {};

@@ -107,13 +107,15 @@ TEST_F(JoystickTest, ATouchDraggedRightWalksThePlayerRightThroughTheStick) {
 TEST_F(JoystickTest, APressOverAHUDButtonShowsNoStickAndItsReleaseDoesNothing) {
     const auto centre = engine::PointerDriver::ScreenPositionOf("CommonHUD/Panel/Top/PauseBtn");
     ASSERT_TRUE(centre);
-    const size_t tasks = game::TimerManager::Instance()->TaskCount();
     Touch(InputSystem::TouchPhase::Began, *centre);
     Frame();
     EXPECT_FALSE(Left()->showJoystick);
     Touch(InputSystem::TouchPhase::Ended, *centre);
     Frame();
-    EXPECT_EQ(game::TimerManager::Instance()->TaskCount(), tasks) << "no hide was started";
+    // The release presses the pause button, which opens its own window and timers; the stick
+    // starts none of its own.
+    EXPECT_FALSE(Left()->delayTask.Get()) << "no hide was started";
+    EXPECT_FALSE(Left()->hidingTask.Get()) << "no fade was started";
     EXPECT_FLOAT_EQ(Left()->group->alpha, 0.0f);
     EXPECT_TRUE(lines.empty());
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/AppPaths.h"
@@ -81,6 +82,7 @@ void ScreenFixture::SetUp() {
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
+    engine::RegisterPhysicsComponents();  // models that also drop in levels carry bodies
     game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();

@@ -9,7 +9,7 @@
 #include "framework/app/AppUIRegistration.h"
 #include "framework/app/MediatorCacheProxy.h"
 #include "framework/kit/SceneManager.h"
-#include "game/battle/combat/CombatRegistration.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/daily/DailyRegistration.h"
@@ -69,7 +69,7 @@ void HomeFixture::SetUp() {
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterLevelClasses();
-    game::RegisterCombatClasses();  // the hero's weapon mount
+    game::HandPointWrapper::RegisterComponentTypes();  // the hero's weapon mount
     game::RegisterShopClasses();
     game::RegisterDailyClasses();
     game::RegisterHomeClasses();
