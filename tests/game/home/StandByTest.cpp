@@ -65,8 +65,9 @@ TEST_F(StandByTest, TheStartButtonEntersOnlyWithStaminaForTheStage) {
         EXPECT_TRUE(Press("Panel/StartButton"));
         Frames(2);
         EXPECT_EQ(vo().stamina, c.staminaAfter);
-        EXPECT_EQ(IsOpen("LoadingView") || ui()->GetWindow("LoadingView") != nullptr, c.enters);
-        EXPECT_EQ(ui()->GetWindow("StaminaUnenough") != nullptr, !c.enters);
+        // The loading and stamina windows are not packed here, so their loads fail at once; the
+        // entry shows in the level's start time, the refusal in its tip.
+        EXPECT_EQ(global().levelStartTime > 0, c.enters);
         EXPECT_EQ(Tips().size(), c.enters ? 0u : 1u);
         EXPECT_EQ(page->enterBtn->interactable, !c.enters);
     }
