@@ -26,7 +26,7 @@ Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
     return {"startup", "window", "scene", "level", "battle", "profile", "log",
-            "proxy",   "notify", "sdk",   "event", "shop",   "pilot", "input"};
+            "proxy",   "notify", "sdk",   "event", "shop",   "pilot",   "input"};
 }
 
 void Runner::SetUpTrace() {
@@ -61,6 +61,10 @@ void Runner::SetUpTrace() {
                                    [] { std::fflush(stdout); });
     Trace::Observe("window", [this](const std::string&, const std::string& details) {
         if (details.rfind("open ", 0) == 0) windowsOpened.push_back(details.substr(5));
+    });
+    // "end <stage> win|lose ..." of the last level, whatever the trace shows.
+    Trace::Observe("level", [this](const std::string&, const std::string& details) {
+        if (details.rfind("end ", 0) == 0) lastLevelEnd = details.substr(4);
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
@@ -142,6 +146,13 @@ void Runner::WriteSummary(int exitCode) const {
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows
+    if (!lastLevelEnd.empty()) {
+        const size_t space = lastLevelEnd.find(' ');
+        summary["lastLevel"] = {
+            {"stage", lastLevelEnd.substr(0, space)},
+            {"result",
+             space == std::string::npos ? std::string() : lastLevelEnd.substr(space + 1)}};
+    }
     summary["errors"] = errors;
     summary["firstErrors"] = firstErrors;
     summary["game"] = GameSummary();

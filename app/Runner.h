@@ -28,6 +28,7 @@ private:
     int errors = 0;
     double wallSeconds = 0;
     std::vector<std::string> windowsOpened;
+    std::string lastLevelEnd;  // details of the last "level end" line: "<stage> win|lose ..."
     static constexpr int MaxListedErrors = 5;
     std::vector<std::string> firstErrors;  // the first MaxListedErrors, cut to 300 characters
 };

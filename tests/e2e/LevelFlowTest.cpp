@@ -1,6 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,8 +54,14 @@ fs::path PackChanged(const fs::path& scratch, const std::function<void(const fs:
 // A new player's default autopilot wins the first stage by the stick alone: the end, its
 // analytics, the reward granted and saved at once, then the result window, each once.
 TEST(LevelFlow, TheAutopilotWinsTheFirstStageAndIsPaidOnce) {
-    GameRun run = RunGame({"--seconds", "90", "--dev"});
+    e2e::TempFolder out;
+    const std::string summaryPath = (out.path() / "summary.json").string();
+    GameRun run = RunGame({"--seconds", "90", "--dev", "--summary-json", summaryPath});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream summaryFile(summaryPath);
+    const auto summary = nlohmann::json::parse(summaryFile, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    EXPECT_EQ(summary["lastLevel"], (nlohmann::json{{"stage", "1-1"}, {"result", "win"}}));
     ExpectInOrder(run, {{"level", "start 1-1"},
                         {"level", "spawn 10001 Front1"},
                         {"battle", "die 10001"},
