@@ -68,7 +68,7 @@ void WindowFixture::AddTemplate(const std::string& path, const std::string& json
 }
 
 void WindowFixture::TearDown() {
-    game::UIManager::SetTemplateLoader({});
+    game::UIManager::UseDefaultTemplateSource();  // the next fixture gets the real loader back
     engine::Facade::Instance().RemoveListener(listener);
     engine::Facade::Instance().Reset();
     engine::Runtime::Get().Reset();
