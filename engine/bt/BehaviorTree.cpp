@@ -10,11 +10,11 @@ namespace engine::bt {
 
 namespace {
 
-std::optional<VariableValue> ReadVariable(const Json& spec) {
-    if (!spec.is_object()) return std::nullopt;
-    const auto type = spec.find("type");
-    if (type == spec.end() || !type->is_string()) return std::nullopt;
-    const Json value = spec.contains("value") ? spec["value"] : Json();
+std::optional<VariableValue> ReadVariable(const Json& definition) {
+    if (!definition.is_object()) return std::nullopt;
+    const auto type = definition.find("type");
+    if (type == definition.end() || !type->is_string()) return std::nullopt;
+    const Json value = definition.contains("value") ? definition["value"] : Json();
     const std::string t = type->get<std::string>();
     if (t == "int") {
         if (value.is_null()) return VariableValue(0);
