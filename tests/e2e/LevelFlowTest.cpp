@@ -121,6 +121,24 @@ TEST(LevelFlow, AnIdlePlayerLosesTheFirstStageAndIsPaidOnce) {
     }
 }
 
+// A save that cannot be written (a folder stands where the temporary file goes) loses no reward
+// silently: the error is on the timeline, the level still ends on its result window, and the run
+// reports the unsaved profile.
+TEST(LevelFlow, AnUnwritableSaveAtTheRewardStillReachesTheResultWindow) {
+    e2e::TempFolder data;
+    std::filesystem::create_directories(data.path() / "player.dat.tmp");
+    std::ofstream(data.path() / "player.dat.tmp" / "keep") << "in the way";
+    GameRun run = RunGame({"--seconds", "60", "--data-dir", data.path().string()});
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    ExpectInOrder(run, {{"profile", "error player not written"},
+                        {"level", "end 1-1 win"},
+                        {"level", "reward "},
+                        {"level", "result BattleResult"},
+                        {"window", "open BattleResult"}});
+    EXPECT_EQ(run.Count("profile", "saved"), 0);
+    EXPECT_EQ(run.Count("profile", "error"), 1) << "one line per reason, not per retry";
+}
+
 TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
     struct Case {
         const char* name;
