@@ -83,15 +83,40 @@ void Autopilot::Steer(const glm::vec2& stick) {
     engine::InputSystem::QueueControl(Stick, stick);
 }
 
-void Autopilot::PressFuryWhenLive() {
-    engine::SceneObject* button = engine::PointerDriver::Find(FuryButton);
-    if (!button || !button->activeInHierarchy()) return;
+bool Autopilot::PressIfLive(const char* path) {
+    engine::SceneObject* button = engine::PointerDriver::Find(path);
+    if (!button || !button->activeInHierarchy()) return false;
     const auto* selectable = button->GetComponent<engine::Selectable>();
-    if (!selectable || !selectable->IsInteractable()) return;
-    engine::PointerDriver::Press(FuryButton);
+    if (!selectable || !selectable->IsInteractable()) return false;
+    engine::PointerDriver::Press(path);
+    return true;
+}
+
+void Autopilot::PressFuryWhenLive() {
+    PressIfLive(FuryButton);
+}
+
+void Autopilot::AnswerResultWindow(float deltaSeconds) {
+    engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
+    if (!video || !video->activeInHierarchy()) {
+        resultShownFor = -1;
+        resultGoldPressed = false;
+        return;
+    }
+    if (resultShownFor < 0) {
+        resultShownFor = 0;
+        if (PressIfLive(ResultVideoButton)) engine::Trace::Event("pilot", "result video");
+        return;
+    }
+    resultShownFor += deltaSeconds;
+    if (resultShownFor >= 5 && !resultGoldPressed) {
+        resultGoldPressed = true;
+        if (PressIfLive(ResultGoldButton)) engine::Trace::Event("pilot", "result gold");
+    }
 }
 
 void Autopilot::Tick(float deltaSeconds) {
+    AnswerResultWindow(deltaSeconds);
     if (mode == Mode::Idle) return;
     PressFuryWhenLive();
     const Sight sight = Look();

@@ -70,7 +70,16 @@ TEST(LevelFlow, TheAutopilotWinsTheFirstStageAndIsPaidOnce) {
                         {"event", "af_level af_level_stageid:1"},
                         {"level", "reward "},
                         {"profile", "saved"},
-                        {"level", "result BattleResult"}});
+                        {"level", "result BattleResult"},
+                        // The player takes the video for three times the gold and goes home.
+                        {"window", "open BattleResult"},
+                        {"pilot", "result video"},
+                        {"window", "close BattleResult"},
+                        {"event", "af_ads af_ads_result:1"},
+                        {"window", "open LoadingView"},
+                        {"notify", "LoadSceneCommand 0"},
+                        {"window", "open StandByView"}});
+    EXPECT_EQ(run.Count("window", "open BattleResult"), 1);
     EXPECT_EQ(run.Count("level", "end 1-1"), 1);
     EXPECT_EQ(run.Count("level", "reward"), 1);
     EXPECT_EQ(run.Count("level", "result BattleResult"), 1);
