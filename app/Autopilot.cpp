@@ -1,5 +1,7 @@
 #include "app/Autopilot.h"
 
+#include "app/ScreenPilot.h"
+
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
@@ -7,8 +9,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/PointerDriver.h"
-#include "engine/ui/Selectable.h"
 
 #include <glm/geometric.hpp>
 
@@ -83,40 +83,11 @@ void Autopilot::Steer(const glm::vec2& stick) {
     engine::InputSystem::QueueControl(Stick, stick);
 }
 
-bool Autopilot::PressIfLive(const char* path) {
-    engine::SceneObject* button = engine::PointerDriver::Find(path);
-    if (!button || !button->activeInHierarchy()) return false;
-    const auto* selectable = button->GetComponent<engine::Selectable>();
-    if (!selectable || !selectable->IsInteractable()) return false;
-    engine::PointerDriver::Press(path);
-    return true;
-}
-
 void Autopilot::PressFuryWhenLive() {
-    PressIfLive(FuryButton);
-}
-
-void Autopilot::AnswerResultWindow(float deltaSeconds) {
-    engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
-    if (!video || !video->activeInHierarchy()) {
-        resultShownFor = -1;
-        resultGoldPressed = false;
-        return;
-    }
-    if (resultShownFor < 0) {
-        resultShownFor = 0;
-        if (PressIfLive(ResultVideoButton)) engine::Trace::Event("pilot", "result video");
-        return;
-    }
-    resultShownFor += deltaSeconds;
-    if (resultShownFor >= 5 && !resultGoldPressed) {
-        resultGoldPressed = true;
-        if (PressIfLive(ResultGoldButton)) engine::Trace::Event("pilot", "result gold");
-    }
+    ScreenPilot::PressIfLive(FuryButton);
 }
 
 void Autopilot::Tick(float deltaSeconds) {
-    AnswerResultWindow(deltaSeconds);
     if (mode == Mode::Idle) return;
     PressFuryWhenLive();
     const Sight sight = Look();

@@ -23,16 +23,9 @@ public:
     void Tick(float deltaSeconds);
 
     static constexpr const char* FuryButton = "CommonHUD/Panel/FuryButton/Button";
-    static constexpr const char* ResultVideoButton = "BattleResult/Panel/ButtonGroup/ADBtn";
-    static constexpr const char* ResultGoldButton = "BattleResult/Panel/ButtonGroup/GoldBtn";
 
 private:
     void PressFuryWhenLive();
-    // On the battle result: the video for three times the gold first, the plain gold if the
-    // window is still there 5 s later. Idle players answer it too: they stop playing, not the
-    // screens.
-    void AnswerResultWindow(float deltaSeconds);
-    static bool PressIfLive(const char* path);
     void Steer(const glm::vec2& stick);
 
     Mode mode;
@@ -44,8 +37,6 @@ private:
     std::string lastPlan;
     float walked = 0;  // metres on the ground since the hero appeared
     bool seenHero = false;
-    float resultShownFor = -1;  // seconds the result window has been up; -1 while it is not
-    bool resultGoldPressed = false;
 };
 
 }  // namespace app

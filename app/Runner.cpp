@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Autopilot.h"
+#include "app/ScreenPilot.h"
 #include "app/Registration.h"
 #include "engine/assets/WorkBudget.h"
 #include "engine/camera/Screen.h"
@@ -101,6 +102,7 @@ int Runner::Run() {
     Autopilot::Mode mode = Autopilot::Mode::Play;
     Autopilot::Parse(options.autopilot, mode);
     Autopilot pilot(mode);
+    ScreenPilot screens;
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
@@ -122,6 +124,7 @@ int Runner::Run() {
         runtime.Step(dt);
         ++framesRun;
         // After each frame: the pilot looks, then queues the input of the next one.
+        screens.Tick(dt);
         pilot.Tick(dt);
     }
     runtime.Quit();
