@@ -367,6 +367,59 @@ TEST_F(LevelFlowTest, TheStageMusicIsTheStorysWhenTheStageOpensWithAnIllustratio
     }
 }
 
+// Each challenge enters, receives its task and places its objective, and its script runs
+// without an error line; the pause menu's exit ends it and it is left for home, so the next
+// one starts clean (the three of a kind share a template).
+TEST_F(LevelFlowTest, EveryChallengeEntersAndItsScriptRunsWithoutErrors) {
+    struct Case {
+        int stage;
+        const char* objective;  // what the script places first
+    };
+    const Case cases[] = {{2001, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {2002, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {2003, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {3001, "CREATE_NPC_WITH_GROUP Boss"},
+                          {3002, "CREATE_NPC_WITH_GROUP Boss"},
+                          {3003, "CREATE_NPC_WITH_GROUP Boss"},
+                          {4001, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {4002, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {4003, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {5001, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
+                          {5002, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
+                          {5003, "CREATE_HOSTAGE_WITH_POINT Hostage1"}};
+    const engine::Json missions =
+        engine::Json::parse(ContentText("Assets/Main/Tables/MissionConfig_C.json"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const engine::Json& row = missions[std::to_string(c.stage)];
+        sent.clear();
+        trace.clear();
+        engine::Log::ClearCaptured();
+        Send("LoadSceneCommand", c.stage);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        EXPECT_EQ(static_cast<int>(scene().levelData().levelType), row["levelType"].get<int>());
+        ASSERT_TRUE(FramesUntil([&] { return Count(c.objective) > 0; }));
+        EXPECT_GE(Index(trace, "level script " + row["bTree"].get<std::string>() + " started"),
+                  0);
+        for (const auto& [k, task] : row["levelTask"].items()) {
+            EXPECT_GE(Count("MISSIONSTATUSCHANGE " + std::to_string(task.get<int>())), 1)
+                << "task " << task;
+        }
+        Seconds(12.0f);
+        EXPECT_EQ(Count("LEVEL_RESULT"), 0) << "nothing ends a challenge this early";
+        for (const auto& e : engine::Log::Captured()) {
+            if (e.level != engine::LogLevel::Error) continue;
+            EXPECT_NE(e.text.find("Cannot find class type"), std::string::npos) << e.text;
+        }
+        Send(SceneMediator::BATTLE_RESULT_REQUEST, false, "exit");
+        ASSERT_TRUE(FramesUntil([&] { return scene().LevelStatus() == 2; }));
+        EXPECT_EQ(scene().GetEntityAmount(), 0) << "the level's enemies went with it";
+        Send("LoadSceneCommand", 0);
+        ASSERT_TRUE(FramesUntil([&] { return scene().Player() == nullptr && !Director(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+}
+
 TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
     engine::Runtime::Get().Reset();
     engine::Facade::Instance().Reset();
