@@ -16,6 +16,7 @@
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
+#include "game/battle/combat/HaloComponent.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/HandPointWrapper.h"
@@ -43,6 +44,7 @@
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/combat/TaskMediator.h"
 #include "game/battle/combat/TaskSystem.h"
+#include "game/battle/combat/WhirlwindComponent.h"
 #include "game/battle/combat/WhirlwindSystem.h"
 #include "game/battle/combat/ZombieCrazeSystem.h"
 
@@ -82,6 +84,8 @@ void RegisterCombatClasses() {
         "Game.CreateScreenPointerComponent");
     ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
     ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
+    ClassRegistry::Register<IComponent, WhirlwindComponent>("Game.WhirlwindComponent");
+    ClassRegistry::Register<IComponent, HaloComponent>("Game.HaloComponent");
     MuzzleWrapper::RegisterComponentTypes();
     HandPointWrapper::RegisterComponentTypes();
     EffectDestroy::RegisterComponentTypes();

@@ -248,10 +248,6 @@ std::vector<engine::Transform*> SceneComponent::GetOutScreenPointName(
 
 // ---- stand-ins: the fury, craze and timer issue fills these in place.
 
-void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
-    engine::Log::Info("SceneComponent::ReleaseSpecialSkill {}", uid);
-}
-
 void SceneComponent::DetectionZombieCreaze(int zombieId) {
     engine::Log::Info("SceneComponent::DetectionZombieCreaze {}", zombieId);
 }

@@ -136,8 +136,13 @@ public:
     // The revive offer of an end request: true when it holds the level (scheduled or pending).
     bool OfferRevive(bool playerRealDie);
 
-    // ---- fury skill, zombie craze, timers (stand-ins)
+    // ---- fury skill, zombie craze, timers
+    static constexpr int WhirlwindSkill = 11;  // "NpcSkill_C" Type of the fury whirlwind
     virtual void ReleaseSpecialSkill(const std::string& uid);
+    void OnSkillLoaded(engine::SceneObject* object, const std::any& record);
+    // Loads the aura of the carrier's "HaloSkill_C" row under it; OnHaloLoaded makes it work.
+    void LoadHalo(Entity* carrier, BattlePropertyVO* vo);
+    void OnHaloLoaded(engine::SceneObject* object, const std::any& record);
     virtual void DetectionZombieCreaze(int zombieId);
     virtual void ZombieCrazyStart();
     virtual void ZombieCrazyEnd();
@@ -169,6 +174,10 @@ private:
     bool rewardScheduled = false;  // the delayed reward is on its way
 
     bool HostageHuntersMayLive() const;
+    // The fury skill's whirlwind, drain task and effects end at once.
+    void EndSpecialSkill();
+    // True while the drain task `task` is the running one.
+    bool SkillRuns(const TimerHandle& task) const;
     // The named point, or null with the error naming it.
     engine::Transform* NamedPoint(const std::string& pointName) const;
     // The profile's current stage row, or null with the error naming chapter and stage.

@@ -302,6 +302,8 @@ void SceneComponent::OnNpcLoaded(Entity* npc, const std::any& userdata) {
         vo->group = group->groupName;
         SendNotification("NPCCREATECOMPLATE", *group);
     }
+    if (vo->haloSkillId > 0 && dataProxy)
+        LoadHalo(npc, vo);
     if (vo->npcType == NpcType::BigCrystal && dataProxy)
         if (const auto* born = dataProxy->GetVO<EffectConfigData>(Tables::Effect, vo->bornEffect))
             npc->AddComponent<EffectComponent>(

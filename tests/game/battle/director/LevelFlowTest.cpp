@@ -27,6 +27,8 @@
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/HaloComponent.h"
+#include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
@@ -711,6 +713,25 @@ TEST_F(LevelDirectorTest, ALockedDropFliesFasterWithTheSquareOfItsFlightTime) {
         EXPECT_GT(gap, 25.0f) << "by about the integral of 2 t^2 over a second";
         drop->Destroy();
     }
+}
+
+TEST_F(LevelDirectorTest, ABrutesAuraEnragesThePlayerNearItUntilTheBruteDies) {
+    Enter();
+    HaloSystem::Initialize();  // the start-up's systems are not part of this fixture
+    Entity* brute = director->CreateNpcWithPoint(director->playerSpawnPoint, 10005, 0, {});
+    ASSERT_NE(brute, nullptr);
+    BattlePropertyVO* record = battle().GetProperty(brute->GUID);
+    ASSERT_NE(record, nullptr);
+    ASSERT_GT(record->haloSkillId, 0);
+    // The aura comes with the model and checks within its first second.
+    auto enraged = [&] { return !vo->buffList.empty(); };
+    ASSERT_TRUE(FramesUntil(enraged, 180));
+    EXPECT_EQ(vo->buffList.begin()->second->src, record) << "the brute's aura";
+    EXPECT_EQ(vo->buffList.begin()->second->time, -1) << "it lasts while the player stands inside";
+    EXPECT_TRUE(record->buffList.empty()) << "an aura of the other side leaves its carrier alone";
+    record->hp = 0;
+    director->OnMonsterDie(record);
+    EXPECT_FALSE(enraged());
 }
 
 }  // namespace
