@@ -220,7 +220,7 @@ TEST(CombatContent, AurasHaveTheirEffectsAndBuffs) {
         for (const auto& [key, buff] : aura.at("Buff").items())
             EXPECT_TRUE(buffs.contains(std::to_string(buff.get<int>()))) << buff;
     }
-    // The brute's aura enrages whoever of the other side stands near it: the player.
+    // The brute's rage aura is for its own side: the brute and the enemies round it.
     const Json brute = Table("NpcConfig_C").at("10005");
-    EXPECT_EQ(auras.at(std::to_string(brute.value("haloSkill", 0))).value("TargetType", -1), 1);
+    EXPECT_EQ(auras.at(std::to_string(brute.value("haloSkill", 0))).value("TargetType", -1), 0);
 }

@@ -715,7 +715,7 @@ TEST_F(LevelDirectorTest, ALockedDropFliesFasterWithTheSquareOfItsFlightTime) {
     }
 }
 
-TEST_F(LevelDirectorTest, ABrutesAuraEnragesThePlayerNearItUntilTheBruteDies) {
+TEST_F(LevelDirectorTest, ABrutesAuraEnragesItsOwnSideNearItUntilTheBruteDies) {
     Enter();
     HaloSystem::Initialize();  // the start-up's systems are not part of this fixture
     Entity* brute = director->CreateNpcWithPoint(director->playerSpawnPoint, 10005, 0, {});
@@ -723,12 +723,12 @@ TEST_F(LevelDirectorTest, ABrutesAuraEnragesThePlayerNearItUntilTheBruteDies) {
     BattlePropertyVO* record = battle().GetProperty(brute->GUID);
     ASSERT_NE(record, nullptr);
     ASSERT_GT(record->haloSkillId, 0);
-    // The aura comes with the model and checks within its first second.
-    auto enraged = [&] { return !vo->buffList.empty(); };
+    // The aura comes with the model and checks within its first second; its owner stands in it.
+    auto enraged = [&] { return !record->buffList.empty(); };
     ASSERT_TRUE(FramesUntil(enraged, 180));
-    EXPECT_EQ(vo->buffList.begin()->second->src, record) << "the brute's aura";
-    EXPECT_EQ(vo->buffList.begin()->second->time, -1) << "it lasts while the player stands inside";
-    EXPECT_TRUE(record->buffList.empty()) << "an aura of the other side leaves its carrier alone";
+    EXPECT_EQ(record->buffList.begin()->second->src, record) << "the brute's own aura";
+    EXPECT_EQ(record->buffList.begin()->second->time, -1) << "it lasts while the owner is inside";
+    EXPECT_TRUE(vo->buffList.empty()) << "a rage aura leaves the other side alone";
     record->hp = 0;
     director->OnMonsterDie(record);
     EXPECT_FALSE(enraged());
