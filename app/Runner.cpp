@@ -138,7 +138,9 @@ int Runner::Run() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (options.aroundFrame) options.aroundFrame(true);
         runtime.Step(dt);
+        if (options.aroundFrame) options.aroundFrame(false);
         ++framesRun;
         // After each frame: the pilot looks, then queues the input of the next one.
         DriveStages(screens);
