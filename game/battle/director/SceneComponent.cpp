@@ -252,24 +252,4 @@ void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
     engine::Log::Info("SceneComponent::ReleaseSpecialSkill {}", uid);
 }
 
-void SceneComponent::DetectionZombieCreaze(int zombieId) {
-    engine::Log::Info("SceneComponent::DetectionZombieCreaze {}", zombieId);
-}
-
-void SceneComponent::ZombieCrazyStart() {
-    engine::Log::Info("SceneComponent::ZombieCrazyStart");
-}
-
-void SceneComponent::ZombieCrazyEnd() {
-    engine::Log::Info("SceneComponent::ZombieCrazyEnd");
-}
-
-void SceneComponent::RecuseTaskTimerStart() {
-    if (sceneProxy) sceneProxy->RecuseTaskStartTimeCountDown();
-}
-
-void SceneComponent::OnRescueTaskComplete(int taskId) {
-    engine::Log::Info("SceneComponent::OnRescueTaskComplete {}", taskId);
-}
-
 }  // namespace game
