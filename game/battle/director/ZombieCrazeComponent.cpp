@@ -8,6 +8,7 @@
 #include "framework/app/Entity.h"
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/director/SceneComponent.h"
+#include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/data/CharacterProxy.h"
 #include "game/data/DataTableProxy.h"
@@ -137,6 +138,9 @@ void ZombieCrazeComponent::UnLockTask() {
 void ZombieCrazeComponent::OnUpdata(SceneComponent* component) {
     sceneCmoponent = component;
     if (zcData.empty() || ended) return;
+    // The craze ends with its level: no wave comes behind the result window.
+    const SceneProxy* scene = component ? component->sceneProxy : nullptr;
+    if (scene && scene->LevelStatus() == 2) return;
     const float delta = engine::Time::deltaTime();
     timer += delta;
     for (const ZombieCrazeData& row : zcData) {

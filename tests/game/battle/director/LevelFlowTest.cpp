@@ -751,3 +751,30 @@ TEST_F(CrazeStageTest, AScreenEffectArrivingAfterTheCrazeEndedGoesBackToItsPool)
     EXPECT_EQ(director->zombieCrazyUIEffect.Get(), nullptr);
     EXPECT_EQ(ShownCrazeEffects(), 0);
 }
+
+// ---- the rescue's timer and end on stage 1-3 (task 104, 60 s)
+
+TEST_F(CrazeStageTest, TheRescueTimerStartsOnTheScriptsSignalAndTheRescueClearsOnlyWildHunters) {
+    character().player()->stage = 3;
+    Send("LoadSceneCommand", 3);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    SceneComponent* d = Director();
+    ASSERT_NE(d, nullptr);
+    tasks().ReciveTask(104);
+    EXPECT_EQ(Count("TIMECOUNTDOWN"), 0) << "a rescue's clock waits for the script";
+    Send("STRTLEVELTIMER");
+    EXPECT_EQ(Count("TIMECOUNTDOWN True"), 1) << "the rescue's own clock, in a main level";
+
+    Entity* hunter = d->CreateNpcWithPoint(d->GetPointWithName("Point1"), 10006, 0, {});
+    Entity* walker = d->CreateNpcWithPoint(d->GetPointWithName("Point2"), 10001, 0, {});
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(walker, nullptr);
+    const engine::Handle<Entity> hunterHandle(hunter), walkerHandle(walker);
+    const int wild = scene().GetWildEntityAmount();
+    Send("MISSIONCOMPLATE", 101);  // not this stage's rescue: nothing
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild);
+    tasks().SwitchStatus(104, 2);  // sends "MISSIONCOMPLATE" 104
+    EXPECT_EQ(hunterHandle.Get(), nullptr) << "the hostages' hunter is gone at once";
+    ASSERT_NE(walkerHandle.Get(), nullptr) << "other enemies stay";
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+}

@@ -283,6 +283,15 @@ TEST_F(ZombieCraze, CompletingTheTaskBetweenWavesEndsTheCrazeOnceAndStopsTheWave
     EXPECT_EQ(director->spawned.size(), before);
 }
 
+TEST_F(ZombieCraze, NoWaveComesOnceTheLevelHasEnded) {
+    Start(1);
+    Run(6);
+    const size_t before = director->spawned.size();
+    scene().SwitchLevelStatus(2);
+    Run(30);
+    EXPECT_EQ(director->spawned.size(), before);
+}
+
 TEST_F(ZombieCraze, CrazesWithoutWavesOrTaskNeverEnd) {
     struct Case {
         const char* name;
