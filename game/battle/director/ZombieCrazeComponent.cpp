@@ -73,10 +73,9 @@ void ZombieCrazeComponent::InitData() {
                 dataProxy->GetVO<ZombieCrazeTaskData>(Tables::ZombieCrazeTask, zombieCrazeId))
             zcTaskData = *row;
     }
-    std::stable_sort(zcData.begin(), zcData.end(),
-                     [](const ZombieCrazeData& a, const ZombieCrazeData& b) {
-                         return a.Index < b.Index;
-                     });
+    std::stable_sort(
+        zcData.begin(), zcData.end(),
+        [](const ZombieCrazeData& a, const ZombieCrazeData& b) { return a.Index < b.Index; });
     for (const ZombieCrazeData& row : zcData) {
         // Full from the start, so the row's first wave comes as soon as its BrushTime is reached.
         intervalTimer[row.Index] = row.IntervalTime;
@@ -167,8 +166,7 @@ void ZombieCrazeComponent::OnUpdata(SceneComponent* component) {
 }
 
 void ZombieCrazeComponent::CreateNpcWithPointRange(const std::vector<std::string>& pointNames,
-                                                   const std::vector<int>& npcId,
-                                                   float distance) {
+                                                   const std::vector<int>& npcId, float distance) {
     if (!sceneCmoponent) return;
     const std::vector<engine::Transform*> candidates =
         sceneCmoponent->GetOutScreenPointName(pointNames, distance);

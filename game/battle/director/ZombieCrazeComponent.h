@@ -27,7 +27,7 @@ public:
     static constexpr int CrazeEndText = 11008;  // "Language_C"
 
     int zombieCrazeId = 0;
-    std::vector<ZombieCrazeData> zcData;          // Index order
+    std::vector<ZombieCrazeData> zcData;            // Index order
     std::optional<ZombieCrazeTaskData> zcTaskData;  // none: the craze has no task row
     DataTableProxy* dataProxy = nullptr;
     CharacterProxy* charPeoxy = nullptr;

@@ -27,11 +27,11 @@ Json Parse(const std::string& logicalPath) {
 }
 
 struct CrazeTables {
-    Json tasks;        // "TaskConfig_C"
-    Json waves;        // "ZombieCarzy_C": craze id -> Index -> row
-    Json crazeTasks;   // "ZombieCrazyTask_C"
-    Json missions;     // "MissionConfig_C"
-    Json chapters;     // "Chapter_C"
+    Json tasks;       // "TaskConfig_C"
+    Json waves;       // "ZombieCarzy_C": craze id -> Index -> row
+    Json crazeTasks;  // "ZombieCrazyTask_C"
+    Json missions;    // "MissionConfig_C"
+    Json chapters;    // "Chapter_C"
     std::function<std::set<std::string>(const std::string&)> templatePoints;
 };
 
@@ -94,8 +94,8 @@ std::vector<std::string> CrazeFaults(const CrazeTables& t) {
                 for (const auto& [index, wave] : t.waves[ck].items())
                     for (const auto& [n, point] : wave["Point"].items())
                         if (!points.contains(point.get<std::string>()))
-                            faults.push_back("stage " + missionKey + ": craze " + ck +
-                                             " wave " + index + " names the missing point " +
+                            faults.push_back("stage " + missionKey + ": craze " + ck + " wave " +
+                                             index + " names the missing point " +
                                              point.get<std::string>());
             }
         }
@@ -115,16 +115,15 @@ TEST(CrazeContent, TheGamesCrazesAreWhole) {
 }
 
 TEST(CrazeContent, EachFaultIsNamedWithItsRow) {
-    CrazeTables t{
-        Json::parse(R"({"5": {"zombieCarzyID": 7}, "6": {"zombieCarzyID": 8},
+    CrazeTables t{Json::parse(R"({"5": {"zombieCarzyID": 7}, "6": {"zombieCarzyID": 8},
                        "9": {"zombieCarzyID": 8}, "10": {"zombieCarzyID": 0}})"),
-        Json::parse(R"({"8": {"1": {"Index": 1, "Point": {"1": "ZC_1", "2": "ZC_9"}}}})"),
-        Json::parse(R"({"8": {"ZCID": 8, "TaskID": 9}, "3": {"ZCID": 3, "TaskID": 44}})"),
-        Json::parse(R"({"2": {"levelTask": {"1": 6}, "sceneDataName": "L"},
+                  Json::parse(R"({"8": {"1": {"Index": 1, "Point": {"1": "ZC_1", "2": "ZC_9"}}}})"),
+                  Json::parse(R"({"8": {"ZCID": 8, "TaskID": 9}, "3": {"ZCID": 3, "TaskID": 44}})"),
+                  Json::parse(R"({"2": {"levelTask": {"1": 6}, "sceneDataName": "L"},
                        "3": {"levelTask": {"1": 10}, "sceneDataName": "L"}})"),
-        Json::parse(R"({"1": {"12": {"Check_level": 2, "ZombieCrazeMustTrigger": true},
+                  Json::parse(R"({"1": {"12": {"Check_level": 2, "ZombieCrazeMustTrigger": true},
                              "13": {"Check_level": 3, "ZombieCrazeMustTrigger": true}}})"),
-        [](const std::string&) { return std::set<std::string>{"ZC_1"}; }};
+                  [](const std::string&) { return std::set<std::string>{"ZC_1"}; }};
     const std::vector<std::string> faults = CrazeFaults(t);
     const std::vector<std::string> expected = {
         "task 5 names craze 7, which has no wave rows",

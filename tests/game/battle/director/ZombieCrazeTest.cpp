@@ -27,8 +27,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,12 +112,12 @@ protected:
             const int* body = n.BodyAs<int>();
             sent.push_back(n.Name() + (body ? " " + std::to_string(*body) : ""));
         });
-        f.RegisterProxy(std::make_unique<DataTableProxy>(std::vector<TableText>{
-            {"ZombieCarzy_C", kWaves},
-            {"ZombieCrazyTask_C", kCrazeTasks},
-            {"TaskConfig_C", kTasks},
-            {"NpcConfig_C", kNpcs},
-            {"Chapter_C", kChapters}}));
+        f.RegisterProxy(std::make_unique<DataTableProxy>(
+            std::vector<TableText>{{"ZombieCarzy_C", kWaves},
+                                   {"ZombieCrazyTask_C", kCrazeTasks},
+                                   {"TaskConfig_C", kTasks},
+                                   {"NpcConfig_C", kNpcs},
+                                   {"Chapter_C", kChapters}}));
         f.RegisterProxy(std::make_unique<ChapterProxy>());
         f.RegisterProxy(std::make_unique<SceneProxy>());
         f.RegisterProxy(std::make_unique<CharacterProxy>());
@@ -231,7 +231,8 @@ TEST_F(ZombieCraze, RowsSendTheirWavesOnTheirOwnClocksFromTheirBrushTime) {
     // Row 1 at 5, 15, 25 s and then no more; row 2 from 8 s every 4 s, twice.
     EXPECT_EQ(WavesUntil(40), (std::vector<std::string>{"1@5", "2@8", "2@12", "1@15", "1@25"}));
     EXPECT_EQ(director->spawned.size(), 3u * 2u + 2u) << "one enemy per id of a wave";
-    for (const std::string& s : director->spawned) EXPECT_TRUE(s.ends_with(" 1")) << "range 1: " << s;
+    for (const std::string& s : director->spawned)
+        EXPECT_TRUE(s.ends_with(" 1")) << "range 1: " << s;
     EXPECT_EQ(sent.size(), 1u) << "no end while the task runs";
 }
 
