@@ -30,6 +30,7 @@ void RegisterDirectorClasses() {
                                     [] { ZombieCrazeSystem::Initialize(); });
     NotificationTrace::Mark(ZombieCrazeComponent::ZOMBIE_CRAZY_START);
     NotificationTrace::Mark(ZombieCrazeComponent::ZOMBIE_CRAZY_END);
+    NotificationTrace::Mark(SceneMediator::STRTLEVELTIMER);
 }
 
 }  // namespace game
