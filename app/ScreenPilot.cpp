@@ -70,8 +70,8 @@ void ScreenPilot::AnswerHome() {
 
 void ScreenPilot::UsePauseWindow(float deltaSeconds) {
     const bool hud = [] {
-        engine::SceneObject* pause = engine::PointerDriver::Find(PauseButton);
-        return pause && pause->activeInHierarchy();
+        engine::SceneObject* root = engine::PointerDriver::Find(Hud);
+        return root && root->activeInHierarchy();
     }();
     const bool pauseOpen = IsLive(PauseResumeButton);
     if (!hud && !pauseOpen) {
@@ -81,6 +81,7 @@ void ScreenPilot::UsePauseWindow(float deltaSeconds) {
         pauseStep = PauseStep::None;
         leaveRequested = false;
         pauseOpening = 0;
+        leaveBlockedFor = 0;
         return;
     }
     if (leaveRequested) {
@@ -91,11 +92,18 @@ void ScreenPilot::UsePauseWindow(float deltaSeconds) {
             }
         } else if (pauseOpening <= 0 && PressIfLive(PauseButton, "pause")) {
             pauseOpening = 1;
+        } else if (!IsLive(PauseButton)) {
+            // Locked or hidden: this player has no way out of the level.
+            leaveBlockedFor += deltaSeconds;
         }
         pauseOpening -= deltaSeconds;
         return;
     }
     hudShownFor += deltaSeconds;
+    // A player's taps come a moment apart, whatever the time scale.
+    pauseStepWait -= deltaSeconds;
+    if (pauseStep != PauseStep::None && pauseStepWait > 0) return;
+    pauseStepWait = 0.5f;
     switch (pauseStep) {
         case PauseStep::None:
             // A moment into the level, once the HUD has come up.

@@ -264,3 +264,83 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
         ExpectInOrder(run, expected);
     }
 }
+
+// A stage nobody wins (its script waits for fewer than no enemies) is given up after 600 s as a
+// player gives up: the pause window's quit button, or, while the pause function is still locked,
+// the runner's own step doing what that button does. The stage ends once, stalled, its result is
+// answered and the run ends at home.
+TEST(LevelFlow, AStageStillRunningAfterTenMinutesIsLeftAsThePauseWindowLeavesIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        std::vector<std::pair<std::string, std::string>> way;
+    };
+    const Case cases[] = {
+        {"pause unlocked",
+         {"--dev", "--unlock-all-funcs"},
+         {{"pilot", "pause"},
+          {"window", "open Pause"},
+          {"pilot", "pause quit"},
+          {"window", "close Pause"}}},
+        {"pause locked", {}, {{"level", "left by the runner: the pause button is locked"}}},
+    };
+    e2e::TempFolder scratch;
+    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+        Replace(content / "Assets/Main/BehaviorTree/Level/Level01.asset", R"("count": 1)",
+                R"("count": 0)");
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--stages", "1", "--app-dir", app.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        GameRun run = RunGame(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::pair<std::string, std::string>> expected = {{"level", "start 1-1"},
+                                                                     {"level", "end 1-1 stalled"}};
+        expected.insert(expected.end(), c.way.begin(), c.way.end());
+        expected.insert(expected.end(), {{"notify", "BATTLE_RESULT_REQUEST false False"},
+                                         {"level", "quit 1-1"},
+                                         {"window", "open BattleResult"},
+                                         {"window", "close BattleResult"},
+                                         {"window", "open StandByView"},
+                                         {"startup", "end "}});
+        ExpectInOrder(run, expected);
+        EXPECT_EQ(run.Count("level", "end 1-1"), 1);
+        const int start = run.Find("level", "start 1-1");
+        const int stalled = run.Find("level", "end 1-1 stalled");
+        ASSERT_GE(start, 0);
+        ASSERT_GE(stalled, 0);
+        EXPECT_NEAR(run.trace[static_cast<size_t>(stalled)].time -
+                        run.trace[static_cast<size_t>(start)].time,
+                    600.0f, 0.1f);
+        // Home, not the end of the clock: the run stops once the start button is back.
+        EXPECT_LT(run.trace.back().time, 700.0f);
+    }
+}
+
+// With every function unlocked the player pauses each level once: the level freezes, the music
+// goes off and on again (the toggle's sound once, on the way on), and the level resumes.
+TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
+    GameRun run = RunGame(
+        {"--seconds", "8", "--dev", "--unlock-all-funcs", "--trace", "window,pilot,audio,level"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"level", "start 1-1"},
+                        {"pilot", "pause"},
+                        {"window", "open Pause"},
+                        {"audio", "pause bgm_story"},
+                        {"pilot", "pause music off"},
+                        {"pilot", "pause music on"},
+                        {"audio", "oneshot toggle_on"},
+                        {"pilot", "pause resume"},
+                        {"window", "close Pause"}});
+    EXPECT_EQ(run.Count("window", "open Pause"), 1);
+    EXPECT_EQ(run.Count("audio", "oneshot toggle_on"), 1);
+    // Frozen while open: the taps come at one game time.
+    const int opened = run.Find("window", "open Pause");
+    const int closed = run.Find("window", "close Pause");
+    ASSERT_GE(closed, 0);
+    EXPECT_EQ(run.trace[static_cast<size_t>(opened)].time,
+              run.trace[static_cast<size_t>(closed)].time);
+    EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
+        << "the level goes on after the pause";
+}
