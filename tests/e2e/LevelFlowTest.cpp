@@ -344,3 +344,44 @@ TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
     EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
         << "the level goes on after the pause";
 }
+
+// Every stage of the tables: the main stages through the start button, then each challenge
+// entered from home by its id. Here the tables hold one main stage and no challenge has its
+// scene, so each challenge ends at once with the error named and the run goes on to the next,
+// ending at home after the last.
+TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
+    e2e::TempFolder scratch;
+    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+        const fs::path table = content / "Assets/Main/Tables/MissionConfig_C.json";
+        std::string text = ReadFile(table);
+        for (int stage = 2; stage <= 10; ++stage) {
+            const std::string row = "\"missionID\": " + std::to_string(stage) + ",";
+            const size_t at = text.find("\"levelType\": 1", text.find(row));
+            ASSERT_NE(at, std::string::npos) << row;
+            text.replace(at, 14, "\"levelType\": 0");
+        }
+        WriteFile(table, text);
+        for (int type = 2; type <= 5; ++type)
+            fs::remove(content /
+                       ("Assets/Main/Maps/Scene_Challenge" + std::to_string(type) + ".scene"));
+    });
+    GameRun run = RunGame({"--stages", "all", "--app-dir", app.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::string, std::string>> expected = {{"level", "enter 1-1"},
+                                                                 {"level", "end 1-1 win"}};
+    const char* challenges[] = {"2001", "2002", "2003", "3001", "3002", "3003",
+                                "4001", "4002", "4003", "5001", "5002", "5003"};
+    for (const char* id : challenges) {
+        expected.push_back({"window", "open StandByView"});
+        expected.push_back({"level", std::string("challenge ") + id});
+        expected.push_back({"window", "open LoadingView"});
+        expected.push_back({"level", std::string("enter ") + id});
+        expected.push_back({"level", std::string("end ") + id +
+                                         " abandoned: LoadSceneCommand: stage " + id + " scene"});
+    }
+    expected.push_back({"window", "open StandByView"});
+    expected.push_back({"startup", "end "});
+    ExpectInOrder(run, expected);
+    EXPECT_EQ(run.Count("level", "challenge "), 12);
+    EXPECT_EQ(run.Count("pilot", "start"), 0) << "no main stage is left for the start button";
+}
