@@ -25,7 +25,7 @@ bool ScreenPilot::PressIfLive(const char* path, const char* what) {
 void ScreenPilot::Tick(float deltaSeconds) {
     AnswerResultWindow(deltaSeconds);
     AnswerPackWindow();
-    AnswerHome();
+    AnswerHome(deltaSeconds);
     UsePauseWindow(deltaSeconds);
 }
 
@@ -54,7 +54,7 @@ void ScreenPilot::AnswerPackWindow() {
     PressIfLive(PackContinueButton, "pack continue");
 }
 
-void ScreenPilot::AnswerHome() {
+void ScreenPilot::AnswerHome(float deltaSeconds) {
     engine::SceneObject* start = engine::PointerDriver::Find(StartButton);
     if (!start || !start->activeInHierarchy()) {
         atHome = false;
@@ -62,9 +62,15 @@ void ScreenPilot::AnswerHome() {
         return;
     }
     atHome = IsLive(StartButton);
-    if (!atHome || !wantStage || startPressed) return;
-    // One press per visit: a refused start (short of stamina) leaves the player at home.
+    if (!atHome || !wantStage) return;
+    // A start refused for want of stamina leaves the player at home: another try once some has
+    // come back.
+    if (startPressed) {
+        startRefusedFor += deltaSeconds;
+        if (startRefusedFor < StartRetrySeconds) return;
+    }
     startPressed = true;
+    startRefusedFor = 0;
     PressIfLive(StartButton, "start");
 }
 
