@@ -169,7 +169,8 @@ void Runner::OnLevelLine(const std::string& details) {
         levelStarted = true;
         levelStartTime = engine::Time::time();
     } else if (details.rfind("end ", 0) == 0 || details.rfind("quit ", 0) == 0) {
-        inLevel = false;
+        // A stalled level is still up until its own quit line.
+        if (details.find(" stalled") == std::string::npos) inLevel = false;
     } else if (details == "abandoned") {
         // An entry that failed before the level was named counts all the same, so a stage
         // that cannot load is not tried for ever.
@@ -222,6 +223,15 @@ void Runner::DriveStages(ScreenPilot& screens) {
         stallHandled = true;
         engine::Trace::Event("level", "end {} stalled", currentStage);
         screens.LeaveLevel();
+    }
+    if (screens.LeaveBlocked()) {
+        // The pause button is locked for this player: the runner's own step does what its
+        // quit button does.
+        screens.CancelLeave();
+        engine::Trace::Event("level", "left by the runner: the pause button is locked");
+        engine::Facade& facade = engine::Facade::Instance();
+        facade.SendNotification("CLOSEPLOTWINDOW");
+        facade.SendNotification("BATTLE_RESULT_REQUEST", false, "False");
     }
     const bool more = stagesEntered < stageTarget;
     const bool nextIsMain = stagesEntered < mainStages;

@@ -25,7 +25,7 @@ bool ScreenPilot::PressIfLive(const char* path, const char* what) {
 void ScreenPilot::Tick(float deltaSeconds) {
     AnswerResultWindow(deltaSeconds);
     AnswerPackWindow();
-    AnswerHome();
+    AnswerHome(deltaSeconds);
     UsePauseWindow(deltaSeconds);
 }
 
@@ -54,7 +54,7 @@ void ScreenPilot::AnswerPackWindow() {
     PressIfLive(PackContinueButton, "pack continue");
 }
 
-void ScreenPilot::AnswerHome() {
+void ScreenPilot::AnswerHome(float deltaSeconds) {
     engine::SceneObject* start = engine::PointerDriver::Find(StartButton);
     if (!start || !start->activeInHierarchy()) {
         atHome = false;
@@ -62,16 +62,22 @@ void ScreenPilot::AnswerHome() {
         return;
     }
     atHome = IsLive(StartButton);
-    if (!atHome || !wantStage || startPressed) return;
-    // One press per visit: a refused start (short of stamina) leaves the player at home.
+    if (!atHome || !wantStage) return;
+    // A start refused for want of stamina leaves the player at home: another try once some has
+    // come back.
+    if (startPressed) {
+        startRefusedFor += deltaSeconds;
+        if (startRefusedFor < StartRetrySeconds) return;
+    }
     startPressed = true;
+    startRefusedFor = 0;
     PressIfLive(StartButton, "start");
 }
 
 void ScreenPilot::UsePauseWindow(float deltaSeconds) {
     const bool hud = [] {
-        engine::SceneObject* pause = engine::PointerDriver::Find(PauseButton);
-        return pause && pause->activeInHierarchy();
+        engine::SceneObject* root = engine::PointerDriver::Find(Hud);
+        return root && root->activeInHierarchy();
     }();
     const bool pauseOpen = IsLive(PauseResumeButton);
     if (!hud && !pauseOpen) {
@@ -81,6 +87,7 @@ void ScreenPilot::UsePauseWindow(float deltaSeconds) {
         pauseStep = PauseStep::None;
         leaveRequested = false;
         pauseOpening = 0;
+        leaveBlockedFor = 0;
         return;
     }
     if (leaveRequested) {
@@ -91,11 +98,18 @@ void ScreenPilot::UsePauseWindow(float deltaSeconds) {
             }
         } else if (pauseOpening <= 0 && PressIfLive(PauseButton, "pause")) {
             pauseOpening = 1;
+        } else if (!IsLive(PauseButton)) {
+            // Locked or hidden: this player has no way out of the level.
+            leaveBlockedFor += deltaSeconds;
         }
         pauseOpening -= deltaSeconds;
         return;
     }
     hudShownFor += deltaSeconds;
+    // A player's taps come a moment apart, whatever the time scale.
+    pauseStepWait -= deltaSeconds;
+    if (pauseStep != PauseStep::None && pauseStepWait > 0) return;
+    pauseStepWait = 0.5f;
     switch (pauseStep) {
         case PauseStep::None:
             // A moment into the level, once the HUD has come up.

@@ -15,14 +15,21 @@ public:
     void WantStage(bool more) { wantStage = more; }
     // Pauses each level once, toggling the music off and on, then resumes.
     void PauseOncePerLevel(bool on) { pauseOncePerLevel = on; }
-    // Gives up the running level as the pause window's quit button does.
-    void LeaveLevel() { leaveRequested = true; }
+    // Gives up the running level through the pause window's quit button.
+    void LeaveLevel() {
+        leaveRequested = true;
+        leaveBlockedFor = 0;
+    }
+    // Asked to leave, the pilot has found no pause button to press for a second.
+    bool LeaveBlocked() const { return leaveRequested && leaveBlockedFor >= 1; }
+    void CancelLeave() { leaveRequested = false; }
     // The home screen is up and its start button can be pressed: the page has settled.
     bool AtHome() const { return atHome; }
 
     static constexpr const char* ResultVideoButton = "BattleResult/Panel/ButtonGroup/ADBtn";
     static constexpr const char* ResultGoldButton = "BattleResult/Panel/ButtonGroup/GoldBtn";
     static constexpr const char* StartButton = "StandBy/Panel/StartButton";
+    static constexpr const char* Hud = "CommonHUD";
     static constexpr const char* PauseButton = "CommonHUD/Panel/Top/PauseBtn";
     static constexpr const char* PauseMusicToggle =
         "PopWindowPause/PopLayer/Container/Music/PopToggle";
@@ -40,7 +47,7 @@ private:
     // On the battle result: the video for three times the gold first, the plain gold if the
     // window is still there 5 s later.
     void AnswerResultWindow(float deltaSeconds);
-    void AnswerHome();
+    void AnswerHome(float deltaSeconds);
     // In a level: the one look at the pause window, or giving up through it.
     void UsePauseWindow(float deltaSeconds);
     // The chest's reveal: continue until the list shows, then close.
@@ -51,15 +58,19 @@ private:
 
     bool wantStage = false;
     bool atHome = false;
-    bool startPressed = false;  // once per visit of the page
+    bool startPressed = false;  // once per visit of the page, unless refused
+    float startRefusedFor = 0;  // seconds at home since a press that entered nothing
+    static constexpr float StartRetrySeconds = 60;
 
     enum class PauseStep { None, Opening, MusicOff, MusicOn };
     bool pauseOncePerLevel = false;
     bool pausedThisLevel = false;
     bool leaveRequested = false;
     PauseStep pauseStep = PauseStep::None;
-    float pauseOpening = 0;  // seconds left to wait for the pause window after a press
-    float hudShownFor = 0;   // seconds the HUD's pause button has been live in this level
+    float pauseOpening = 0;     // seconds left to wait for the pause window after a press
+    float pauseStepWait = 0;    // seconds until the next tap on the pause window
+    float leaveBlockedFor = 0;  // seconds asked to leave with no pause button to press
+    float hudShownFor = 0;      // seconds the HUD's pause button has been live in this level
 };
 
 }  // namespace app

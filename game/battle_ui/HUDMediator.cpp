@@ -1,5 +1,6 @@
 #include "game/battle_ui/HUDMediator.h"
 
+#include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Color.h"
 #include "framework/app/Entity.h"
@@ -150,9 +151,13 @@ void HUDMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == "ZOMBIE_CRAZY_START") {
         w->WarningShow(11007, 2);
         if (tasks) tasks->ShowMessageLight(true);
+        engine::Trace::Event("battle", "hud craze banner 11007 light {}", tasks ? "on" : "-");
     } else if (name == "ZOMBIE_CRAZY_END") {
         if (tasks) tasks->ShowMessageLight(false);
-        if (const int* textId = IntOf(n)) w->MiddleTextHint(*textId, 2);
+        const int* textId = IntOf(n);
+        if (textId) w->MiddleTextHint(*textId, 2);
+        engine::Trace::Event("battle", "hud craze hint {} light {}", textId ? *textId : 0,
+                             tasks ? "off" : "-");
     }
 }
 

@@ -46,7 +46,6 @@
 #include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindComponent.h"
 #include "game/battle/combat/WhirlwindSystem.h"
-#include "game/battle/combat/ZombieCrazeSystem.h"
 
 #include "game/battle/level/HostageComponent.h"
 #include "game/battle/level/OccupyProxy.h"
@@ -114,8 +113,6 @@ void RegisterCombatClasses() {
     StartupServices::RegisterSystem("Game.CreateScreenPointerSystem",
                                     [] { CreateScreenPointerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HaloSystem", [] { HaloSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
-                                    [] { ZombieCrazeSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
     // The objectives' timeline for the runner: receipts, completions, occupations, contacts,
     // letters and arrows.

@@ -246,26 +246,4 @@ std::vector<engine::Transform*> SceneComponent::GetOutScreenPointName(
     return out;
 }
 
-// ---- stand-ins: the fury, craze and timer issue fills these in place.
-
-void SceneComponent::DetectionZombieCreaze(int zombieId) {
-    engine::Log::Info("SceneComponent::DetectionZombieCreaze {}", zombieId);
-}
-
-void SceneComponent::ZombieCrazyStart() {
-    engine::Log::Info("SceneComponent::ZombieCrazyStart");
-}
-
-void SceneComponent::ZombieCrazyEnd() {
-    engine::Log::Info("SceneComponent::ZombieCrazyEnd");
-}
-
-void SceneComponent::RecuseTaskTimerStart() {
-    if (sceneProxy) sceneProxy->RecuseTaskStartTimeCountDown();
-}
-
-void SceneComponent::OnRescueTaskComplete(int taskId) {
-    engine::Log::Info("SceneComponent::OnRescueTaskComplete {}", taskId);
-}
-
 }  // namespace game

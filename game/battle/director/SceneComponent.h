@@ -148,6 +148,16 @@ public:
     virtual void ZombieCrazyEnd();
     virtual void RecuseTaskTimerStart();
     virtual void OnRescueTaskComplete(int taskId);
+    // The zombie craze: whether this stage has one (forced, or the planned craze stage), and
+    // the craze component on the director's own entity.
+    static constexpr int CrazeSound = 2020;  // "Sound_C", effects channel
+    static constexpr int CrazeMusic = 4002;  // "Sound_C", main channel
+    static constexpr const char* CrazeScreenEffect =
+        "Assets/Artworks/Prefab/Effect/Effect_ZombieRush_UI.prefab";
+    bool DetectionStageHasZombieCraze() const;
+    void StartZombieCraze(int zombieId);
+    void OnZombieCrazeComplete();
+    void OpenTips(const std::string& content);
 
     // ---- level end and rewards
     virtual void OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle);

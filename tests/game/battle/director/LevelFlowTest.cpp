@@ -4,6 +4,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/bt/BtRegistration.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AudioPlayer.h"
 #include "framework/kit/KitRegistration.h"
+#include "framework/kit/SceneObjectPool.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/FaceComponent.h"
@@ -41,6 +43,8 @@
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/director/TestSceneComponent.h"
 #include "game/battle/director/TestingMediator.h"
+#include "game/battle/director/ZombieCrazeComponent.h"
+#include "game/battle/director/ZombieCrazeSystem.h"
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
@@ -49,6 +53,7 @@
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/SceneProxy.h"
+#include "game/battle/level/TaskProxy.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/CharacterProxy.h"
 #include "game/data/ConstantConfig.h"
@@ -735,3 +740,115 @@ TEST_F(LevelDirectorTest, ABrutesAuraEnragesItsOwnSideNearItUntilTheBruteDies) {
 }
 
 }  // namespace
+
+// ---- the zombie craze of stage 1-4 (forced), with the game's own content
+
+namespace {
+
+class CrazeStageTest : public LevelFlowTest {
+protected:
+    void Enter() {
+        // The start-up scene's camera, which this fixture does not load.
+        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<engine::Camera>();
+        AudioManager::Instance()->InitArchetype(GameConsts::AudioSource::Archetype);
+        character().player()->stage = 4;
+        Send("LoadSceneCommand", 4);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        director = Director();
+        ASSERT_NE(director, nullptr);
+        ZombieCrazeSystem::Initialize();  // the start-up's systems are not part of this fixture
+    }
+    TaskProxy& tasks() const {
+        return *engine::Facade::Instance().RetrieveProxy<TaskProxy>(TaskProxy::NAME);
+    }
+    static std::string Music() {
+        AudioPlayer* main = AudioManager::Instance()->mainPlayer();
+        const engine::AudioClip* clip = main ? main->currentClip.Get() : nullptr;
+        return clip ? clip->name : std::string();
+    }
+    // The craze effects shown in front of the camera.
+    static int ShownCrazeEffects() {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return 0;
+        int n = 0;
+        for (engine::Transform* child : camera->sceneObject()->transform().Children())
+            n += child->sceneObject()->activeSelf() &&
+                 child->name().rfind("Effect_ZombieRush_UI", 0) == 0;
+        return n;
+    }
+    SceneComponent* director = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CrazeStageTest, TheStagesTaskStartsItsCrazeWhoseTaskEndsItAndTheLevelMusicReturns) {
+    Enter();
+    ASSERT_NE(tasks().GetProperty(140), nullptr);
+    tasks().SwitchStatus(140, 2);
+    EXPECT_EQ(Count("DETECTION_ZOMBIECRAZE 1"), 1);
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_START"), 1);
+    EXPECT_EQ(scene().ZombieCrazeState(), 1);
+    EXPECT_EQ(tasks().GetTaskState(9001), 1) << "the craze's own task is received";
+    EXPECT_EQ(tasks().GetProperty(9001)->limitTime, 0) << "a craze task runs without a clock";
+    ASSERT_TRUE(FramesUntil([&] { return director->zombieCrazyUIEffect.Get() != nullptr; }));
+    const engine::SceneObject* effect = director->zombieCrazyUIEffect.Get();
+    EXPECT_EQ(effect->transform().parent(), &engine::Camera::main()->sceneObject()->transform());
+    EXPECT_EQ(effect->transform().localPosition, glm::vec3(0, 0, 6));
+    ASSERT_TRUE(FramesUntil([&] { return Music() == "bgm_zombie_rush"; }));
+    // The first wave comes 2 s in, at the points of the template.
+    ASSERT_TRUE(FramesUntil([&] { return Index(trace, "level spawn 10001 ZC_") >= 0; }, 200));
+
+    tasks().SwitchStatus(9001, 2);
+    Frame();
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_END 11008"), 1);
+    EXPECT_EQ(scene().ZombieCrazeState(), 2);
+    EXPECT_EQ(director->entity->GetComponent<ZombieCrazeComponent>(), nullptr);
+    EXPECT_EQ(director->zombieCrazyUIEffect.Get(), nullptr);
+    EXPECT_EQ(ShownCrazeEffects(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return Music() == "bgm_level"; }));
+    trace.clear();
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_END"), 1) << "ended once";
+    EXPECT_EQ(Index(trace, "level spawn 10001 ZC_"), -1) << "no wave after the end";
+}
+
+TEST_F(CrazeStageTest, AScreenEffectArrivingAfterTheCrazeEndedGoesBackToItsPool) {
+    Enter();
+    scene().SetZombieCrazeState(1);
+    const int pooled = SceneObjectPool::CountAllPooled();
+    director->ZombieCrazyStart();
+    director->ZombieCrazyEnd();  // before the effect has come in
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(SceneObjectPool::CountAllPooled(), pooled) << "it came in and went to the pool";
+    EXPECT_EQ(director->zombieCrazyUIEffect.Get(), nullptr);
+    EXPECT_EQ(ShownCrazeEffects(), 0);
+}
+
+// ---- the rescue's timer and end on stage 1-3 (task 104, 60 s)
+
+TEST_F(CrazeStageTest, TheRescueTimerStartsOnTheScriptsSignalAndTheRescueClearsOnlyWildHunters) {
+    character().player()->stage = 3;
+    Send("LoadSceneCommand", 3);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    SceneComponent* d = Director();
+    ASSERT_NE(d, nullptr);
+    tasks().ReciveTask(104);
+    EXPECT_EQ(Count("TIMECOUNTDOWN"), 0) << "a rescue's clock waits for the script";
+    Send("STRTLEVELTIMER");
+    EXPECT_EQ(Count("TIMECOUNTDOWN True"), 1) << "the rescue's own clock, in a main level";
+
+    Entity* hunter = d->CreateNpcWithPoint(d->GetPointWithName("Point1"), 10006, 0, {});
+    Entity* walker = d->CreateNpcWithPoint(d->GetPointWithName("Point2"), 10001, 0, {});
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(walker, nullptr);
+    const engine::Handle<Entity> hunterHandle(hunter), walkerHandle(walker);
+    const int wild = scene().GetWildEntityAmount();
+    Send("MISSIONCOMPLATE", 101);  // not this stage's rescue: nothing
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild);
+    tasks().SwitchStatus(104, 2);  // sends "MISSIONCOMPLATE" 104
+    EXPECT_EQ(hunterHandle.Get(), nullptr) << "the hostages' hunter is gone at once";
+    ASSERT_NE(walkerHandle.Get(), nullptr) << "other enemies stay";
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+}
