@@ -4,10 +4,10 @@
 #include "engine/mvc/Facade.h"
 #include "framework/kit/AudioManager.h"
 #include "game/data/GameConsts.h"
-#include "game/data/GlobalDataProxy.h"
 #include "game/data/IconConfigData.h"
 #include "game/data/ItemConfigData.h"
 #include "game/data/LanguageData.h"
+#include "game/data/LanguageQuery.h"
 #include "game/data/PlayerLevelData.h"
 #include "game/data/ProfileQueries.h"
 #include "game/data/SignInRewardCongfig.h"
@@ -44,7 +44,7 @@ DataTableProxy::DataTableProxy(const std::vector<engine::Asset*>& assets)
 DataTableProxy::~DataTableProxy() = default;
 
 void DataTableProxy::OnRegister() {
-    global = engine::Facade::Instance().RetrieveProxy<GlobalDataProxy>(GlobalDataProxy::NAME);
+    language = engine::Facade::Instance().RetrieveProxy<LanguageQuery>("GlobalDataProxy");
     // The weapon tables serve the home screen at once; parse them ahead of use.
     GetTable<WeaponDataVO>(Tables::Weapon);
     GetTable<WeaponBulletVO>(Tables::WeaponBullet);
@@ -54,7 +54,7 @@ void DataTableProxy::OnRegister() {
 }
 
 void DataTableProxy::OnRemove() {
-    global = nullptr;
+    language = nullptr;
 }
 
 DataTableBase* DataTableProxy::Kept(const std::string& dtName) const {
@@ -109,7 +109,7 @@ std::string DataTableProxy::FixEmptyString(std::string str) {
 }
 
 int DataTableProxy::Language() const {
-    return global ? global->Localization() : GameConsts::LanguageChineseSimplified;
+    return language ? language->Localization() : GameConsts::LanguageChineseSimplified;
 }
 
 ProfileQueries* DataTableProxy::Profile() const {

@@ -29,7 +29,7 @@
 
 namespace game {
 
-class GlobalDataProxy;
+class LanguageQuery;
 }  // namespace game
 
 namespace engine {
@@ -208,7 +208,7 @@ private:
     std::map<int, std::vector<const game::TalentAttribute*>> TalentAttributeDic;
     std::map<int, std::vector<const ChallengeAttribute*>> challenggeDataDic;
     std::map<int, std::vector<const ZombieCrazeData*>> zombieCrazeData;
-    GlobalDataProxy* global = nullptr;
+    LanguageQuery* language = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/data/FuncUnlock.h"
 #include "game/data/GlobalDataVO.h"
 #include "game/data/IntMap.h"
+#include "game/data/LanguageQuery.h"
 #include "game/data/ShopConfigDataVO.h"
 
 #include <glm/vec2.hpp>
@@ -21,7 +22,7 @@ class PersistentDataProxy;
 // What belongs to the device and the current run rather than to the player's progress: the
 // saved settings, the function unlocks, the constant configuration, the device quality and a few
 // per-run counters of the home screen.
-class GlobalDataProxy : public engine::Proxy {
+class GlobalDataProxy : public engine::Proxy, public LanguageQuery {
 public:
     static constexpr const char* NAME = "GlobalDataProxy";
     // Sent at every SetFuncUnlockState with the FuncUnlock value as body.
@@ -34,7 +35,7 @@ public:
     void OnRemove() override;
 
     // Settings.
-    int Localization() const { return globalVO.localization; }
+    int Localization() const override { return globalVO.localization; }
     float MusicVolume() const { return globalVO.musicVolume; }
     float SoundVolume() const { return globalVO.soundVolume; }
     void SetLocalization(int localization);
