@@ -11,9 +11,9 @@
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/storage/AppPaths.h"
-#include "framework/app/UIManager.h"
-#include "game/data/GameEntry.h"
-#include "game/data/UIConfig.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/startup/GameEntry.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "app/RunOptions.h"
 #include "engine/core/Handle.h"
 #include "engine/json/JsonUtil.h"
-#include "framework/app/ApplicationEntry.h"
+#include "framework/app/entry/ApplicationEntry.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Color.h"
-#include "framework/app/Entity.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/BuffDataVO.h"
@@ -16,7 +16,7 @@
 #include "game/battle_ui/HUDWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
-#include "game/data/ConvertUtils.h"
+#include "game/data/utils/ConvertUtils.h"
 
 namespace game {
 

@@ -50,8 +50,8 @@
 #include "game/battle/level/HostageComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/NotificationTrace.h"
-#include "game/data/StartupServices.h"
+#include "game/data/startup/NotificationTrace.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 

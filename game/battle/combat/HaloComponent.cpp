@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
-#include "game/data/HaloSkillVO.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "game/data/tables/HaloSkillVO.h"
 
 #include <string>
 #include <vector>

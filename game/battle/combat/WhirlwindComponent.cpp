@@ -3,14 +3,14 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 namespace game {
 

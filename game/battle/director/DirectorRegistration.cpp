@@ -9,8 +9,8 @@
 #include "game/battle/director/TestingMediator.h"
 #include "game/battle/director/ZombieCrazeComponent.h"
 #include "game/battle/director/ZombieCrazeSystem.h"
-#include "game/data/NotificationTrace.h"
-#include "game/data/StartupServices.h"
+#include "game/data/startup/NotificationTrace.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "game/battle/director/LevelSceneComponent.h"
 #include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/LevelFinishData.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/MissionConfigData.h"
 
 #include <glm/glm.hpp>
 

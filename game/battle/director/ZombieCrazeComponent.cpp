@@ -5,15 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/TaskConfigData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/TaskConfigData.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
-#include "game/data/ZombieCrazeData.h"
-#include "game/data/ZombieCrazeTaskData.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "game/data/tables/ZombieCrazeData.h"
+#include "game/data/tables/ZombieCrazeTaskData.h"
 
 #include <map>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AudioPlayer.h"
 #include "framework/kit/TimerManager.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
+#include "framework/app/ui/AppUIRegistration.h"
 #include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattleProxy.h"

@@ -4,8 +4,8 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/ComponentSystem.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/ComponentSystem.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/combat/TaskMediator.h"
@@ -17,10 +17,10 @@
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/PlayerDataConfig.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/PlayerDataConfig.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <gtest/gtest.h>
 
