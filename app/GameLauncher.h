@@ -49,4 +49,13 @@ private:
     bool debugWindowOpened = false;
 };
 
+// The game's flow, which the runner drives.
+// Opens the packaged app the way a phone opens it.
+void StartGame(const RunOptions& options);
+// True once the game has reached an end that stops the run (a fatal start-up error).
+bool RunShouldStop();
+int RunExitCode();
+// What the game reports in the summary file.
+engine::Json GameSummary();
+
 }  // namespace app
