@@ -2,8 +2,12 @@
 
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Selectable.h"
+
+#include <optional>
 
 namespace app {
 
@@ -11,7 +15,16 @@ bool ScreenPilot::IsLive(const char* path) {
     engine::SceneObject* button = engine::PointerDriver::Find(path);
     if (!button || !button->activeInHierarchy()) return false;
     const auto* selectable = button->GetComponent<engine::Selectable>();
-    return selectable && selectable->IsInteractable();
+    if (!selectable || !selectable->IsInteractable()) return false;
+    // Seen, not covered: a window over the button (the start-up's last one fading) would take
+    // the tap.
+    const std::optional<glm::vec2> at = engine::PointerDriver::ScreenPositionOf(path);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!at || !events) return false;
+    engine::SceneObject* top = events->RaycastTop(*at);
+    for (engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == button) return true;
+    return false;
 }
 
 bool ScreenPilot::PressIfLive(const char* path, const char* what) {
@@ -30,22 +43,23 @@ void ScreenPilot::Tick(float deltaSeconds) {
 }
 
 void ScreenPilot::AnswerResultWindow(float deltaSeconds) {
-    engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
-    if (!video || !video->activeInHierarchy()) {
+    // The gold button is always there; the video only after a main stage.
+    engine::SceneObject* gold = engine::PointerDriver::Find(ResultGoldButton);
+    if (!gold || !gold->activeInHierarchy()) {
         resultShownFor = -1;
+        resultVideoTried = false;
         resultGoldPressed = false;
         return;
     }
-    if (resultShownFor < 0) {
-        resultShownFor = 0;
-        PressIfLive(ResultVideoButton, "result video");
+    resultShownFor = resultShownFor < 0 ? 0 : resultShownFor + deltaSeconds;
+    if (!resultVideoTried) {
+        engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
+        resultVideoTried =
+            !video || !video->activeInHierarchy() || PressIfLive(ResultVideoButton, "result video");
         return;
     }
-    resultShownFor += deltaSeconds;
-    if (resultShownFor >= 5 && !resultGoldPressed) {
-        resultGoldPressed = true;
-        PressIfLive(ResultGoldButton, "result gold");
-    }
+    if (resultShownFor >= 5 && !resultGoldPressed)
+        resultGoldPressed = PressIfLive(ResultGoldButton, "result gold");
 }
 
 void ScreenPilot::AnswerPackWindow() {
@@ -69,9 +83,8 @@ void ScreenPilot::AnswerHome(float deltaSeconds) {
         startRefusedFor += deltaSeconds;
         if (startRefusedFor < StartRetrySeconds) return;
     }
-    startPressed = true;
     startRefusedFor = 0;
-    PressIfLive(StartButton, "start");
+    startPressed = PressIfLive(StartButton, "start");
 }
 
 void ScreenPilot::UsePauseWindow(float deltaSeconds) {

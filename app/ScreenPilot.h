@@ -53,7 +53,8 @@ private:
     // The chest's reveal: continue until the list shows, then close.
     void AnswerPackWindow();
 
-    float resultShownFor = -1;  // seconds the result window has been up; -1 while it is not
+    float resultShownFor = -1;      // seconds the result window has been up; -1 while it is not
+    bool resultVideoTried = false;  // pressed, or none offered
     bool resultGoldPressed = false;
 
     bool wantStage = false;

@@ -376,7 +376,9 @@ TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
             fs::remove(content /
                        ("Assets/Main/Maps/Scene_Challenge" + std::to_string(type) + ".scene"));
     });
-    GameRun run = RunGame({"--stages", "all", "--app-dir", app.string()});
+    const std::string summaryPath = (scratch.path() / "summary.json").string();
+    GameRun run =
+        RunGame({"--stages", "all", "--app-dir", app.string(), "--summary-json", summaryPath});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::pair<std::string, std::string>> expected = {{"level", "enter 1-1"},
                                                                  {"level", "end 1-1 win"}};
@@ -395,4 +397,16 @@ TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
     ExpectInOrder(run, expected);
     EXPECT_EQ(run.Count("level", "challenge "), 12);
     EXPECT_EQ(run.Count("pilot", "start"), 0) << "no main stage is left for the start button";
+    // The summary lists every stage's end in order.
+    std::ifstream summaryFile(summaryPath);
+    const auto summary = nlohmann::json::parse(summaryFile, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    const auto& levels = summary["levels"];
+    ASSERT_EQ(levels.size(), 13u) << levels.dump();
+    EXPECT_EQ(levels[0], (nlohmann::json{{"stage", "1-1"}, {"result", "win"}}));
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(levels[i + 1]["stage"], challenges[i]);
+        EXPECT_EQ(levels[i + 1]["result"].get<std::string>().rfind("abandoned: ", 0), 0u)
+            << levels[i + 1];
+    }
 }
