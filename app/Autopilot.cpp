@@ -1,14 +1,13 @@
 #include "app/Autopilot.h"
 
-#include "app/ScreenPilot.h"
-
 #include "engine/core/Trace.h"
-#include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/Selectable.h"
 
 #include <glm/geometric.hpp>
 
@@ -18,7 +17,8 @@ namespace app {
 
 namespace {
 
-constexpr const char* Stick = "<Gamepad>/leftStick";
+// The fury button is tapped by a second finger: the first one holds the joystick.
+constexpr int FuryFinger = 1;
 constexpr float Reach = 8.0f;       // metres: close enough for the hero's gun to find it
 constexpr float TooClose = 4.0f;    // metres: back off from melee reach
 constexpr float StuckAfter = 0.6f;  // seconds without moving while steered
@@ -77,14 +77,12 @@ bool Autopilot::Parse(const std::string& text, Mode& mode) {
     return true;
 }
 
-void Autopilot::Steer(const glm::vec2& stick) {
-    if (glm::distance(stick, sent) < 0.05f) return;
-    sent = stick;
-    engine::InputSystem::QueueControl(Stick, stick);
-}
-
 void Autopilot::PressFuryWhenLive() {
-    ScreenPilot::PressIfLive(FuryButton);
+    engine::SceneObject* button = engine::PointerDriver::Find(FuryButton);
+    if (!button || !button->activeInHierarchy()) return;
+    const auto* selectable = button->GetComponent<engine::Selectable>();
+    if (!selectable || !selectable->IsInteractable()) return;
+    engine::PointerDriver::Press(FuryButton, FuryFinger);
 }
 
 void Autopilot::Tick(float deltaSeconds) {
@@ -92,7 +90,7 @@ void Autopilot::Tick(float deltaSeconds) {
     PressFuryWhenLive();
     const Sight sight = Look();
     if (!sight.hero) {
-        Steer(glm::vec2(0.0f));
+        finger.Lift();
         seenHero = false;
         return;
     }
@@ -139,7 +137,7 @@ void Autopilot::Tick(float deltaSeconds) {
                                  sight.nearest ? " nearest=" + sight.nearest->name : std::string());
         lastPlan = plan;
     }
-    Steer(want);
+    finger.Steer(want, deltaSeconds);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/JoystickFinger.h"
+
 #include <glm/glm.hpp>
 
 #include <string>
@@ -7,11 +9,11 @@
 namespace app {
 
 // Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
-// "Enemy" layer) and moves the gamepad's left stick (what the on-screen stick writes), nothing
-// more. Each time the hero has cleared what it saw it reports how far it walked. The hero aims and
-// fires by itself; the pilot walks towards the nearest enemy until it is in reach and backs off
-// when one comes too close, and presses the HUD's fury button (through the event system, at its
-// screen position) whenever it is live. "idle" never touches the stick or the screen.
+// "Enemy" layer) and walks with its thumb on the floating joystick, nothing more. Each time the
+// hero has cleared what it saw it reports how far it walked. The hero aims and fires by itself;
+// the pilot walks towards the nearest enemy until it is in reach and backs off when one comes too
+// close, and taps the HUD's fury button with another finger (through the event system, at its
+// screen position) whenever it is live. "idle" never touches the screen in a level.
 class Autopilot {
 public:
     enum class Mode { Play, Idle };
@@ -26,10 +28,9 @@ public:
 
 private:
     void PressFuryWhenLive();
-    void Steer(const glm::vec2& stick);
 
     Mode mode;
-    glm::vec2 sent{0.0f};
+    JoystickFinger finger;
     glm::vec3 lastPosition{0.0f};
     float stuckTime = 0;   // seconds the hero has not moved while steered
     float detourTime = 0;  // seconds left of a sideways detour
