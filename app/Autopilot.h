@@ -1,19 +1,28 @@
 #pragma once
 
 #include "app/JoystickFinger.h"
+#include "app/PilotSight.h"
 
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace app {
 
-// Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
-// "Enemy" layer) and walks with its thumb on the floating joystick, nothing more. Each time the
-// hero has cleared what it saw it reports how far it walked. The hero aims and fires by itself;
-// the pilot walks towards the nearest enemy until it is in reach and backs off when one comes too
-// close, and taps the HUD's fury button with another finger (through the event system, at its
-// screen position) whenever it is live. "idle" never touches the screen in a level.
+// Plays a level the way a person would: it looks at the scene and the HUD (PilotSight) and
+// walks with its thumb on the floating joystick, nothing more. In order: an enemy too close is
+// backed away from and one near is fought where the hero stands; else the objective of the task
+// the mission panel shows is walked to (a hostage touched, an occupy flag stood on until its bar
+// is done, loot walked over, an arrow of the HUD followed); else the nearest enemy or crystal is
+// approached until it is in reach. Each time the hero has cleared what it saw it reports how far
+// it walked. The hero aims and fires by itself; the pilot taps the HUD's fury button with another
+// finger (through the event system, at its screen position) whenever it is live. "idle" never
+// touches the screen in a level.
 class Autopilot {
 public:
     enum class Mode { Play, Idle };
@@ -27,7 +36,18 @@ public:
     static constexpr const char* FuryButton = "CommonHUD/Panel/FuryButton/Button";
 
 private:
+    struct Plan {
+        std::string name = "wait";
+        glm::vec2 want{0.0f};  // flat direction in the world (x, z), unit or zero
+        const PilotSight::Thing* about = nullptr;
+    };
+
     void PressFuryWhenLive();
+    const PilotSight::Thing* ChooseObjective(const PilotSight& sight) const;
+    Plan Decide(const PilotSight& sight, float deltaSeconds);
+    void HoldAt(const PilotSight& sight, const PilotSight::Thing& objective, float deltaSeconds);
+    glm::vec2 AroundWalls(const PilotSight& sight, const glm::vec2& want);
+    void Forget();
 
     Mode mode;
     JoystickFinger finger;
@@ -35,9 +55,18 @@ private:
     float stuckTime = 0;   // seconds the hero has not moved while steered
     float detourTime = 0;  // seconds left of a sideways detour
     float detourSign = 1;
+    float aroundSign = 1;  // the side last taken round an obstacle
     std::string lastPlan;
     float walked = 0;  // metres on the ground since the hero appeared
     bool seenHero = false;
+
+    // What this level's player remembers of its objectives.
+    std::vector<const engine::SceneObject*> reached;  // hostages touched
+    std::vector<const engine::SceneObject*> taken;    // flags whose bar filled
+    const engine::SceneObject* holding = nullptr;     // the objective stood at
+    float holdTime = 0;                               // seconds at it
+    bool barSeen = false;                             // its occupy bar showed meanwhile
+    std::string panelAtHold;                          // the mission panel when the hold began
 };
 
 }  // namespace app
