@@ -17,7 +17,9 @@ namespace {
 using Kind = PilotSight::Kind;
 
 constexpr float Reach = 8.0f;       // metres: close enough for the hero's gun to find it
-constexpr float Guard = 6.0f;       // metres: an enemy this near is fought before any errand
+constexpr float CrystalReach = 4.5f;  // metres: a crystal never comes into the gun's reach
+constexpr float Guard = 6.0f;
+constexpr float HostageGuard = 7.0f;  // metres: an enemy this near a hostage is after it       // metres: an enemy this near is fought before any errand
 constexpr float TooClose = 4.0f;    // metres: back off from melee reach
 constexpr float StuckAfter = 0.6f;  // seconds without moving while steered
 constexpr float LootNear = 10.0f;   // metres: loot worth a detour when the task is not about it
@@ -200,6 +202,31 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
         plan.about = threat;
         return plan;
     }
+    // Hostages die of a few bites: whatever comes near one is shot first.
+    const PilotSight::Thing* hunter = nullptr;
+    float nearest = HostageGuard;
+    for (const PilotSight::Thing& h : sight.things) {
+        if (h.kind != Kind::Hostage) continue;
+        for (const PilotSight::Thing& e : sight.things) {
+            if (e.kind != Kind::Enemy) continue;
+            const float d = glm::length(glm::vec2(e.position.x - h.position.x,
+                                                  e.position.z - h.position.z));
+            if (d < nearest) {
+                nearest = d;
+                hunter = &e;
+            }
+        }
+    }
+    if (hunter) {
+        plan.about = hunter;
+        if (hunter->distance > Reach || !sight.InSight(hunter->position)) {
+            plan.name = "guard";
+            plan.want = Flat(hunter->position - sight.heroAt);
+        } else {
+            plan.name = "fire";
+        }
+        return plan;
+    }
     if (const PilotSight::Thing* objective = ChooseObjective(sight)) {
         plan.about = objective;
         if (objective->distance > ArriveAt(objective->kind)) {
@@ -221,7 +248,8 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
     if (!target) return plan;
     plan.about = target;
     // A target behind a wall is walked round until the gun sees it.
-    if (target->distance > Reach || !sight.InSight(target->position)) {
+    const float reach = target->kind == Kind::Crystal ? CrystalReach : Reach;
+    if (target->distance > reach || !sight.InSight(target->position)) {
         plan.name = "approach";
         plan.want = Flat(target->position - sight.heroAt);
     } else {
