@@ -16,15 +16,16 @@ namespace {
 
 using Kind = PilotSight::Kind;
 
-constexpr float Reach = 8.0f;       // metres: close enough for the hero's gun to find it
+constexpr float Reach = 8.0f;         // metres: close enough for the hero's gun to find it
 constexpr float CrystalReach = 4.5f;  // metres: a crystal never comes into the gun's reach
 constexpr float Guard = 6.0f;
-constexpr float HostageGuard = 7.0f;  // metres: an enemy this near a hostage is after it       // metres: an enemy this near is fought before any errand
-constexpr float TooClose = 4.0f;    // metres: back off from melee reach
-constexpr float StuckAfter = 0.6f;  // seconds without moving while steered
-constexpr float LootNear = 10.0f;   // metres: loot worth a detour when the task is not about it
-constexpr float Feeler = 2.5f;      // metres looked ahead for walls
-constexpr float FlagPatience = 60;  // seconds stood on a flag that shows no progress
+constexpr float HostageGuard = 7.0f;  // metres: an enemy this near a hostage is after it       //
+                                      // metres: an enemy this near is fought before any errand
+constexpr float TooClose = 4.0f;      // metres: back off from melee reach
+constexpr float StuckAfter = 0.6f;    // seconds without moving while steered
+constexpr float LootNear = 10.0f;     // metres: loot worth a detour when the task is not about it
+constexpr float Feeler = 2.5f;        // metres looked ahead for walls
+constexpr float FlagPatience = 60;    // seconds stood on a flag that shows no progress
 
 // The fury button is tapped by a second finger: the first one holds the joystick.
 constexpr int FuryFinger = 1;
@@ -209,8 +210,8 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
         if (h.kind != Kind::Hostage) continue;
         for (const PilotSight::Thing& e : sight.things) {
             if (e.kind != Kind::Enemy) continue;
-            const float d = glm::length(glm::vec2(e.position.x - h.position.x,
-                                                  e.position.z - h.position.z));
+            const float d =
+                glm::length(glm::vec2(e.position.x - h.position.x, e.position.z - h.position.z));
             if (d < nearest) {
                 nearest = d;
                 hunter = &e;
@@ -297,10 +298,10 @@ void Autopilot::Tick(float deltaSeconds) {
         if (plan.name == "wait" && walked > 0)
             engine::Trace::Event("pilot", "walked {:.1f} m", walked);
         else
-            engine::Trace::Event(
-                "pilot", "{} enemies={}{}", plan.name, enemies,
-                plan.about && plan.about->object ? " nearest=" + plan.about->object->name
-                                                 : std::string());
+            engine::Trace::Event("pilot", "{} enemies={}{}", plan.name, enemies,
+                                 plan.about && plan.about->object
+                                     ? " nearest=" + plan.about->object->name
+                                     : std::string());
         lastPlan = plan.name;
     }
     // The stick's up is the world's +z and its right +x: the game reads the tilt that way.

@@ -20,8 +20,8 @@ using Phase = engine::InputSystem::TouchPhase;
 
 // Where a right-handed player's left thumb rests, as fractions of the screen, tried in order
 // when a press lands on the interface and summons no stick.
-constexpr glm::vec2 HomePoints[] = {{0.16f, 0.26f}, {0.22f, 0.20f}, {0.12f, 0.36f},
-                                    {0.28f, 0.30f}, {0.10f, 0.18f}};
+constexpr glm::vec2 HomePoints[] = {
+    {0.16f, 0.26f}, {0.22f, 0.20f}, {0.12f, 0.36f}, {0.28f, 0.30f}, {0.10f, 0.18f}};
 constexpr int HomeCount = static_cast<int>(sizeof(HomePoints) / sizeof(HomePoints[0]));
 
 // The stick is on screen and takes the touch: its group is opaque and blocks touches.

@@ -18,9 +18,9 @@ public:
     bool IsDown() const { return down; }
 
     static constexpr const char* Anchor = "Joystick/ControllerArea/LeftStickAnchor";
-    static constexpr float Radius = 90;    // pixels from the press to the finger at full tilt
-    static constexpr float Speed = 2400;   // pixels per second a thumb slides
-    static constexpr float RestLift = 1;   // seconds at rest before the thumb lifts
+    static constexpr float Radius = 90;   // pixels from the press to the finger at full tilt
+    static constexpr float Speed = 2400;  // pixels per second a thumb slides
+    static constexpr float RestLift = 1;  // seconds at rest before the thumb lifts
 
 private:
     bool PickHome();

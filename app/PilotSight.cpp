@@ -83,8 +83,8 @@ void LookAtArrows(PilotSight& sight) {
         const glm::vec2 screen = engine::UIGeometry::ScreenCenterOf(*rect);
         glm::vec3 ground;
         if (!OnScreen(screen) || !GroundPoint(screen, sight.heroAt.y, ground)) continue;
-        sight.things.push_back({PilotSight::Kind::Arrow, nullptr, ground,
-                                FlatDistance(ground, sight.heroAt)});
+        sight.things.push_back(
+            {PilotSight::Kind::Arrow, nullptr, ground, FlatDistance(ground, sight.heroAt)});
     }
 }
 
@@ -93,7 +93,8 @@ void LookAtPanels(PilotSight& sight) {
         for (engine::Transform* child : container->transform().Children())
             if (child->sceneObject()->activeInHierarchy()) {
                 sight.mission = BareName(child->sceneObject()->name);
-                for (engine::Text* line : child->sceneObject()->GetComponentsInChildren<engine::Text>())
+                for (engine::Text* line :
+                     child->sceneObject()->GetComponentsInChildren<engine::Text>())
                     if (line->sceneObject()->name == "CountDown") sight.missionLine = line->text;
                 break;
             }
@@ -167,8 +168,8 @@ const PilotSight::Thing* PilotSight::Nearest(Kind kind) const {
 }
 
 int PilotSight::Count(Kind kind) const {
-    return static_cast<int>(
-        std::count_if(things.begin(), things.end(), [kind](const Thing& t) { return t.kind == kind; }));
+    return static_cast<int>(std::count_if(things.begin(), things.end(),
+                                          [kind](const Thing& t) { return t.kind == kind; }));
 }
 
 bool PilotSight::InSight(const glm::vec3& point) const {
