@@ -5,7 +5,13 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
+#include "game/battle/level/LevelFinishData.h"
+#include "game/battle/level/SceneProxy.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/MissionConfigData.h"
 #include "game/data/OpenPackCommandParam.h"
+#include "game/data/PlayerDataVO.h"
 #include "game/data/UIConfig.h"
 #include "game/shop/OpenPackCommand.h"
 #include "game/shop/ShopRegistration.h"
@@ -28,6 +34,7 @@ protected:
         engine::Facade::Instance().RegisterCommand<OpenPackCommand>(OpenPackCommand::NAME);
         engine::ClassRegistry::Register<UIWindow, UIWindow>("Game.WeaponFirstAcquisitionWindow");
         StubTemplate(UIConfig::WeaponFirstAcquisition.templatePath);
+        StubTemplate(UIConfig::Loading.templatePath);
         engine::Trace::Enable("pilot");
         engine::Trace::SetSink([this](const std::string& category, const std::string& details) {
             if (category == "pilot") taps.push_back(details);
@@ -68,4 +75,22 @@ TEST_F(ScreenPilotTest, TheChestIsContinuedCardByCardThenClosed) {
     EXPECT_EQ(closed, 1);
     Frames(30);
     EXPECT_EQ(taps.size(), 3u) << "nothing more to press";
+}
+
+// A challenge's result offers no video: the gold is taken 5 s after the window shows, once,
+// and the way home opens.
+TEST_F(ScreenPilotTest, AResultWithoutTheVideoIsAnsweredWithTheGold) {
+    LevelFinishData d;
+    d.missionConfigData = *tables().GetVO<MissionConfigData>("MissionConfig_C", 2001);
+    d.battlePropertyVO.uid = character().PlayerGUID();
+    d.battlePropertyVO.hp = 100;
+    d.itemIDs = {{20, 150}};
+    scene().SetLevelData(d.missionConfigData);
+    ASSERT_NE(Open<UIWindow>(UIConfig::BattleResult, d), nullptr);
+    const int64_t gold = vo().gold;
+    ASSERT_TRUE(PlayUntil([this] { return !IsOpen("BattleResult"); }, 60 * 6));
+    EXPECT_EQ(taps, (std::vector<std::string>{"result gold"}));
+    EXPECT_EQ(vo().gold, gold + 150);
+    EXPECT_TRUE(FramesUntil([this] { return LoadingStage().has_value(); }));
+    EXPECT_EQ(LoadingStage(), 0);
 }
