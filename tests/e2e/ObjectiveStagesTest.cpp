@@ -1,8 +1,9 @@
 // The autopilot plays the objective stages and completes every kind of level task.
 //
-// A new player's stock of stamina covers only the first few stages of one run, so each stage is
+// Ten stages from a new player take hours of game time waiting for stamina, so each stage is
 // played here as the new player's first stage: a packed copy of the content where its row of
-// "MissionConfig_C" takes the first row's place. The stages together cover every task type.
+// "MissionConfig_C" and its row of "Chapter_C" (its enemies' extra health, its drops) take the
+// first stage's place. The stages together cover every task type.
 
 #include "tests/e2e/GameProcess.h"
 
@@ -39,6 +40,16 @@ fs::path PackWithFirstStage(const fs::path& scratch, int stage) {
     row["missionID"] = 1;
     rows["1"] = row;
     std::ofstream(missions, std::ios::trunc) << rows.dump(1);
+    // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
+    const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
+    nlohmann::ordered_json book = ReadJson(chapters);
+    const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
+    nlohmann::ordered_json level =
+        book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
+    level["Level_Num"] = 1;
+    level["Check_level"] = 1;
+    book["1"]["11"] = level;
+    std::ofstream(chapters, std::ios::trunc) << book.dump(1);
     const fs::path app = scratch / "app";
     const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
                                 " --content " + content.string() + " --out " + app.string() +
@@ -105,7 +116,7 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
           {"notify", "MISSIONCOMPLATE 104"},
           {"level", "end 1-1 win"}}},
         // The score stage's win waits for its zombie craze; its score task completes long before.
-        {9, 40, false, {{"notify", "MISSIONCOMPLATE 107"}}},
+        {9, 90, false, {{"notify", "MISSIONCOMPLATE 107"}}},
         {10, 150, true, {{"notify", "MISSIONCOMPLATE 108"}, {"level", "end 1-1 win"}}},
     };
     std::set<std::string> completed;  // task ids of every "MISSIONCOMPLATE"
