@@ -1,17 +1,28 @@
 #pragma once
 
+#include "app/JoystickFinger.h"
+#include "app/PilotSight.h"
+
 #include <glm/glm.hpp>
 
 #include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace app {
 
-// Plays a level the way a person would: it looks at the scene (the hero and the bodies on the
-// "Enemy" layer) and moves the gamepad's left stick (what the on-screen stick writes), nothing
-// more. Each time the hero has cleared what it saw it reports how far it walked. The hero aims and
-// fires by itself; the pilot walks towards the nearest enemy until it is in reach and backs off
-// when one comes too close, and presses the HUD's fury button (through the event system, at its
-// screen position) whenever it is live. "idle" never touches the stick or the screen.
+// Plays a level the way a person would: it looks at the scene and the HUD (PilotSight) and
+// walks with its thumb on the floating joystick, nothing more. In order: an enemy too close is
+// backed away from and one near is fought where the hero stands; else the objective of the task
+// the mission panel shows is walked to (a hostage touched, an occupy flag stood on until its bar
+// is done, loot walked over, an arrow of the HUD followed); else the nearest enemy or crystal is
+// approached until it is in reach. Each time the hero has cleared what it saw it reports how far
+// it walked. The hero aims and fires by itself; the pilot taps the HUD's fury button with another
+// finger (through the event system, at its screen position) whenever it is live. "idle" never
+// touches the screen in a level.
 class Autopilot {
 public:
     enum class Mode { Play, Idle };
@@ -25,18 +36,37 @@ public:
     static constexpr const char* FuryButton = "CommonHUD/Panel/FuryButton/Button";
 
 private:
+    struct Plan {
+        std::string name = "wait";
+        glm::vec2 want{0.0f};  // flat direction in the world (x, z), unit or zero
+        const PilotSight::Thing* about = nullptr;
+    };
+
     void PressFuryWhenLive();
-    void Steer(const glm::vec2& stick);
+    const PilotSight::Thing* ChooseObjective(const PilotSight& sight) const;
+    Plan Decide(const PilotSight& sight, float deltaSeconds);
+    void HoldAt(const PilotSight& sight, const PilotSight::Thing& objective, float deltaSeconds);
+    glm::vec2 AroundWalls(const PilotSight& sight, const glm::vec2& want);
+    void Forget();
 
     Mode mode;
-    glm::vec2 sent{0.0f};
+    JoystickFinger finger;
     glm::vec3 lastPosition{0.0f};
     float stuckTime = 0;   // seconds the hero has not moved while steered
     float detourTime = 0;  // seconds left of a sideways detour
     float detourSign = 1;
+    float aroundSign = 1;  // the side last taken round an obstacle
     std::string lastPlan;
     float walked = 0;  // metres on the ground since the hero appeared
     bool seenHero = false;
+
+    // What this level's player remembers of its objectives.
+    std::vector<const engine::SceneObject*> reached;  // hostages touched
+    std::vector<const engine::SceneObject*> taken;    // flags whose bar filled
+    const engine::SceneObject* holding = nullptr;     // the objective stood at
+    float holdTime = 0;                               // seconds at it
+    bool barSeen = false;                             // its occupy bar showed meanwhile
+    std::string panelAtHold;                          // the mission panel when the hold began
 };
 
 }  // namespace app

@@ -9,12 +9,18 @@ using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
 
-// The new player's run enters the first stage and walks its figure with the stick towards the
-// first wave, as a player would, and reports the walk once the wave is gone.
-TEST(Pilot, TheNewPlayerWalksInTheFirstStage) {
-    GameRun run = RunGame({"--seconds", "12", "--trace", "level,pilot,combat"});
+// The new player's run enters the first stage and walks its figure towards the first wave by
+// pressing the floating joystick and dragging it, as a player would, and reports the walk once
+// the wave is gone.
+TEST(Pilot, TheNewPlayerWalksInTheFirstStageWithTheFloatingJoystick) {
+    GameRun run = RunGame({"--seconds", "12", "--trace", "level,pilot,input,window"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run, {{"level", "start 1-1"}, {"pilot", "approach"}, {"pilot", "walked"}});
+    ExpectInOrder(run, {{"level", "start 1-1"},
+                        {"window", "open Joystick"},
+                        {"pilot", "approach"},
+                        {"input", "joystick show"},
+                        {"input", "move"},
+                        {"pilot", "walked"}});
     const int walk = run.Find("pilot", "walked");
     ASSERT_GE(walk, 0) << run.output;
     float metres = 0;
@@ -22,4 +28,20 @@ TEST(Pilot, TheNewPlayerWalksInTheFirstStage) {
         std::sscanf(run.trace[static_cast<size_t>(walk)].details.c_str(), "walked %f m", &metres),
         1);
     EXPECT_GT(metres, 1.0f) << run.output;
+}
+
+// The thumb that holds the joystick is not the one that taps the fury button: a tap mid-walk
+// leaves the drag alone, so the hero keeps answering the stick and wins the first stage's three
+// waves on most seeds, as the stick alone did.
+TEST(Pilot, TheFuryTapsLeaveTheJoystickDragAloneAndTheFirstStageIsWon) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        GameRun run = RunGame({"--seconds", "60", "--seed", seed, "--trace", "level,input,notify"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_GE(run.Find("notify", "SPECIAL_SKILL"), 0) << run.output;
+        EXPECT_GE(run.Find("level", "end 1-1 win"), 0) << run.output;
+        // The stick is let go between the waves, so it hides and shows again.
+        EXPECT_GE(run.Count("input", "joystick show"), 2) << run.output;
+        EXPECT_GE(run.Count("input", "joystick hide"), 1) << run.output;
+    }
 }

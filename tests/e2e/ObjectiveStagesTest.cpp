@@ -1,0 +1,145 @@
+// The autopilot plays the objective stages and completes every kind of level task.
+//
+// Ten stages from a new player take hours of game time waiting for stamina, so each stage is
+// played here as the new player's first stage: a packed copy of the content where its row of
+// "MissionConfig_C" and its row of "Chapter_C" (its enemies' extra health, its drops) take the
+// first stage's place. The stages together cover every task type.
+
+#include "tests/e2e/GameProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using e2e::GameRun;
+using e2e::RunGame;
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::ordered_json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::ordered_json::parse(in);
+}
+
+// The game's content with stage `stage` in the first stage's place, packed into an app of its own.
+fs::path PackWithFirstStage(const fs::path& scratch, int stage) {
+    const fs::path content = scratch / "content";
+    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
+    nlohmann::ordered_json rows = ReadJson(missions);
+    nlohmann::ordered_json row = rows[std::to_string(stage)];
+    row["missionID"] = 1;
+    rows["1"] = row;
+    std::ofstream(missions, std::ios::trunc) << rows.dump(1);
+    // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
+    const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
+    nlohmann::ordered_json book = ReadJson(chapters);
+    const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
+    nlohmann::ordered_json level =
+        book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
+    level["Level_Num"] = 1;
+    level["Check_level"] = 1;
+    book["1"]["11"] = level;
+    std::ofstream(chapters, std::ios::trunc) << book.dump(1);
+    const fs::path app = scratch / "app";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
+                                " --content " + content.string() + " --out " + app.string() +
+                                " > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return app;
+}
+
+// The numbers that follow `name ` on the notification timeline.
+std::vector<std::string> Bodies(const GameRun& run, const std::string& name) {
+    std::vector<std::string> bodies;
+    for (const e2e::TraceLine& line : run.Category("notify"))
+        if (line.details.rfind(name + " ", 0) == 0)
+            bodies.push_back(line.details.substr(name.size() + 1));
+    return bodies;
+}
+
+}  // namespace
+
+TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
+    struct Case {
+        int stage;
+        float seconds;  // game seconds the run may take; it ends at home after the result
+        bool won;       // the stage ends won within them
+        std::vector<std::pair<std::string, std::string>> lines;  // found in this order
+    };
+    const Case cases[] = {
+        {2,
+         160,
+         true,
+         {{"pilot", "to loot"},
+          {"notify", "CRYSTAL_COLLECTCHANGE"},
+          {"notify", "MISSIONCOMPLATE 105"},
+          {"level", "end 1-1 win"}}},
+        {3,
+         150,
+         true,
+         {{"pilot", "to hostage"},
+          {"notify", "ONINTERACTION"},
+          {"pilot", "touched hostage"},
+          {"notify", "MISSIONCOMPLATE 104"},
+          {"level", "end 1-1 win"}}},
+        {4,
+         180,
+         true,
+         {{"pilot", "to flag"},
+          {"pilot", "at flag"},
+          {"notify", "ONPOINTBEOCCUPY"},
+          {"notify", "MISSIONCOMPLATE 103"},
+          {"level", "end 1-1 win"}}},
+        {5, 120, true, {{"notify", "MISSIONCOMPLATE 102"}, {"level", "end 1-1 win"}}},
+        {6,
+         180,
+         true,
+         {{"pilot", "to flag"}, {"notify", "ONPOINTBEOCCUPY"}, {"level", "end 1-1 win"}}},
+        {7,
+         120,
+         true,
+         {{"pilot", "to loot"}, {"notify", "MISSIONCOMPLATE 106"}, {"level", "end 1-1 win"}}},
+        {8,
+         150,
+         true,
+         {{"notify", "ONINTERACTION"},
+          {"notify", "MISSIONCOMPLATE 104"},
+          {"level", "end 1-1 win"}}},
+        // The score stage's win waits for its zombie craze; its score task completes long before.
+        {9, 90, false, {{"notify", "MISSIONCOMPLATE 107"}}},
+        {10, 150, true, {{"notify", "MISSIONCOMPLATE 108"}, {"level", "end 1-1 win"}}},
+    };
+    std::set<std::string> completed;  // task ids of every "MISSIONCOMPLATE"
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        e2e::TempFolder scratch;
+        const fs::path app = PackWithFirstStage(scratch.path(), c.stage);
+        GameRun run = RunGame({"--app-dir", app.string(), "--seconds", std::to_string(c.seconds),
+                               "--trace", "level,pilot,notify"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        e2e::ExpectInOrder(run, c.lines);
+        if (c.won) EXPECT_EQ(run.Count("level", "end 1-1 lose"), 0) << run.output;
+        for (const std::string& id : Bodies(run, "MISSIONCOMPLATE")) completed.insert(id);
+    }
+    // Every type of "TaskConfig_C" is among the tasks completed.
+    const nlohmann::ordered_json tasks =
+        ReadJson(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Tables/TaskConfig_C.json");
+    std::map<int, std::vector<std::string>> byType;
+    for (const auto& [id, row] : tasks.items()) byType[row["taskType"].get<int>()].push_back(id);
+    ASSERT_EQ(byType.size(), 8u);
+    for (const auto& [type, ids] : byType) {
+        bool any = false;
+        for (const std::string& id : ids) any = any || completed.count(id) > 0;
+        EXPECT_TRUE(any) << "no task of type " << type << " completed";
+    }
+}
