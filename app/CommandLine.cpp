@@ -153,7 +153,7 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
 int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     options.appDir = GAME_DEFAULT_APP_DIR;
     options.dataDir = DefaultDataDir();
-    std::string clock, screen, frames, seconds, seed, safeAreaTop;
+    std::string clock, screen, frames, seconds, seed, safeAreaTop, stages;
 
     CLI::App cli{"Plays the game headless."};
     cli.add_option("--app-dir", options.appDir, "Packaged app folder (default: the build's)");
@@ -161,7 +161,15 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                    "Persistent data folder; an empty one is a new player (default: " +
                        options.dataDir + ", a real profile kept between runs)");
     cli.add_option("--frames", frames, "Stop after this many frames")->type_name("N");
-    cli.add_option("--seconds", seconds, "Game seconds to play (default 120)")->type_name("S");
+    cli.add_option("--seconds", seconds,
+                   fmt::format("Game seconds to play (default 120; with --stages {} per stage)",
+                               Runner::SecondsPerStage))
+        ->type_name("S");
+    cli.add_option("--stages", stages,
+                   "Stages to play, counted from the current one, going home after each and "
+                   "pressing start (all: every stage of the tables, the challenges after the "
+                   "main stages); the run ends at home after the last")
+        ->type_name("N|all");
     cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
     cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)")
         ->type_name("N");
@@ -206,6 +214,16 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return fail();
     if (!seconds.empty() && !ParseSeconds("--seconds", seconds, options.seconds, error))
         return fail();
+    options.secondsGiven = !seconds.empty();
+    if (stages == "all") {
+        options.allStages = true;
+    } else if (!stages.empty()) {
+        if (!ParseWhole("--stages", stages, 1, 10000, options.stages, error)) {
+            error = fmt::format(
+                "--stages: expects a whole number from 1 to 10000, or all; got \"{}\"", stages);
+            return fail();
+        }
+    }
     if (!seed.empty() &&
         !ParseWhole<uint64_t>("--seed", seed, 0, std::numeric_limits<uint64_t>::max(), options.seed,
                               error))

@@ -12,7 +12,12 @@ struct RunOptions {
     std::string dataDir;     // the persistent folder
     int frames = 0;          // > 0 stops after that many frames
     float seconds = 120.0f;  // game seconds to play when frames is 0
-    bool realtime = false;   // pace frames by the system clock
+    bool secondsGiven = false;
+    // Stages to play, counted from the current one: 0 plays the one a new player starts in and
+    // never presses the home screen's start button; allStages plays every stage of the tables.
+    int stages = 0;
+    bool allStages = false;
+    bool realtime = false;  // pace frames by the system clock
     uint64_t seed = 1;
     std::optional<int64_t> clockTicks;  // local wall clock at start-up
     bool dev = false;                   // development build: the game's log is on

@@ -1,8 +1,8 @@
 #include "app/Runner.h"
 
 #include "app/Autopilot.h"
-#include "app/ScreenPilot.h"
 #include "app/Registration.h"
+#include "app/ScreenPilot.h"
 #include "engine/assets/WorkBudget.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Clock.h"
@@ -12,9 +12,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/mvc/Facade.h"
+#include "framework/app/UIManager.h"
+#include "game/data/ChallengeData.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/DailyTaskConfigData.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/GameConsts.h"
+#include "game/data/MissionConfigData.h"
+#include "game/data/UIConfig.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -66,8 +76,10 @@ void Runner::SetUpTrace() {
     // "end <stage> win|lose ..." of the last level, whatever the trace shows.
     Trace::Observe("level", [this](const std::string&, const std::string& details) {
         if (details.rfind("end ", 0) == 0) lastLevelEnd = details.substr(4);
+        OnLevelLine(details);
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
+        if (e.level == engine::LogLevel::Error) lastError = e.text;
         if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
             firstErrors.push_back(e.text.size() > 300 ? e.text.substr(0, 300) + "..." : e.text);
         // A development build copies the game's warnings and errors into the timeline.
@@ -103,6 +115,10 @@ int Runner::Run() {
     Autopilot::Parse(options.autopilot, mode);
     Autopilot pilot(mode);
     ScreenPilot screens;
+    screens.PauseOncePerLevel(options.unlockAllFuncs);
+    const bool severalStages = options.stages > 0 || options.allStages;
+    if (severalStages && !options.secondsGiven)
+        options.seconds = SecondsPerStage * static_cast<float>(std::max(options.stages, 1));
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
@@ -113,6 +129,7 @@ int Runner::Run() {
             engine::Time::realtimeSinceStartup() >= options.seconds * 4)
             break;  // a game paused for good still ends
         if (RunShouldStop()) break;
+        if (StagesDone(screens)) break;
         float dt = frame;
         if (options.realtime) {
             next += std::chrono::microseconds(16667);
@@ -124,6 +141,7 @@ int Runner::Run() {
         runtime.Step(dt);
         ++framesRun;
         // After each frame: the pilot looks, then queues the input of the next one.
+        DriveStages(screens);
         screens.Tick(dt);
         pilot.Tick(dt);
     }
@@ -135,6 +153,118 @@ int Runner::Run() {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     WriteSummary(exitCode);
     return exitCode;
+}
+
+void Runner::OnLevelLine(const std::string& details) {
+    if (details.rfind("enter ", 0) == 0) {
+        ++stagesEntered;
+        inLevel = true;
+        levelStarted = false;
+        stallHandled = false;
+        entryPending = false;
+        currentStage = details.substr(6);
+    } else if (details.rfind("start ", 0) == 0) {
+        levelStarted = true;
+        levelStartTime = engine::Time::time();
+    } else if (details.rfind("end ", 0) == 0 || details.rfind("quit ", 0) == 0) {
+        // A stalled level is still up until its own quit line.
+        if (details.find(" stalled") == std::string::npos) inLevel = false;
+    } else if (details == "abandoned") {
+        // An entry that failed before the level was named counts all the same, so a stage
+        // that cannot load is not tried for ever.
+        if (!inLevel) ++stagesEntered;
+        abandonedStage = inLevel ? currentStage : std::string("?");
+        inLevel = false;
+        entryPending = false;
+    }
+}
+
+void Runner::PlanStages() {
+    if (planned) return;
+    if (!options.allStages) {
+        planned = true;
+        stageTarget = options.stages;
+        mainStages = options.stages;
+        return;
+    }
+    auto* tables =
+        engine::Facade::Instance().RetrieveProxy<game::DataTableProxy>(game::DataTableProxy::NAME);
+    const auto* rows =
+        tables ? tables->GetTable<game::MissionConfigData>(game::GameConsts::DataTable::Level)
+               : nullptr;
+    if (!rows) return;  // the tables come with the start-up
+    planned = true;
+    for (const auto& [id, row] : *rows) {
+        if (row.levelType == game::LevelType::MainLevel)
+            ++mainStages;
+        else if (row.levelType >= game::LevelType::TreasureChest &&
+                 row.levelType <= game::LevelType::Rescue)
+            challenges.push_back(id);
+    }
+    stageTarget = mainStages + static_cast<int>(challenges.size());
+    if (!options.secondsGiven)
+        options.seconds =
+            std::max(options.seconds, SecondsPerStage * static_cast<float>(stageTarget));
+}
+
+void Runner::DriveStages(ScreenPilot& screens) {
+    if (!abandonedStage.empty()) {
+        engine::Trace::Event("level", "end {} abandoned: {}", abandonedStage, lastError);
+        abandonedStage.clear();
+    }
+    if (options.stages <= 0 && !options.allStages) return;
+    PlanStages();
+    if (!planned) return;
+    if (inLevel && levelStarted && !stallHandled &&
+        engine::Time::time() - levelStartTime >= StallSeconds) {
+        // Given up as a player does: the pause window's quit button.
+        stallHandled = true;
+        engine::Trace::Event("level", "end {} stalled", currentStage);
+        screens.LeaveLevel();
+    }
+    if (screens.LeaveBlocked()) {
+        // The pause button is locked for this player: the runner's own step does what its
+        // quit button does.
+        screens.CancelLeave();
+        engine::Trace::Event("level", "left by the runner: the pause button is locked");
+        engine::Facade& facade = engine::Facade::Instance();
+        facade.SendNotification("CLOSEPLOTWINDOW");
+        facade.SendNotification("BATTLE_RESULT_REQUEST", false, "False");
+    }
+    const bool more = stagesEntered < stageTarget;
+    const bool nextIsMain = stagesEntered < mainStages;
+    screens.WantStage(more && nextIsMain);
+    if (more && !nextIsMain && !inLevel && !entryPending && screens.AtHome())
+        EnterChallenge(challenges[static_cast<size_t>(stagesEntered - mainStages)]);
+}
+
+// The home screen has no challenge page yet: the runner enters a challenge as that page's go
+// button does, with the loading window and the try it takes. The page replaces this step.
+void Runner::EnterChallenge(int missionId) {
+    game::UIManager* ui = game::UIManager::Instance();
+    if (!ui) return;
+    entryPending = true;
+    engine::Trace::Event("level", "challenge {}", missionId);
+    engine::Facade& facade = engine::Facade::Instance();
+    auto* tables = facade.RetrieveProxy<game::DataTableProxy>(game::DataTableProxy::NAME);
+    const game::MissionConfigData* row = tables ? tables->GetVO<game::MissionConfigData>(
+                                                      game::GameConsts::DataTable::Level, missionId)
+                                                : nullptr;
+    ui->OpenWindow(game::UIConfig::Loading, missionId);
+    auto* character = facade.RetrieveProxy<game::CharacterProxy>(game::CharacterProxy::NAME);
+    if (character && row) {
+        if (game::ChallengeData* record = character->GetChallengeDataWithType(row->levelType)) {
+            if (record->remainingTimes > 0) --record->remainingTimes;
+            character->OnDailyTaskCurrScoreChange(game::DailyTaskType::JoinChallenge);
+            character->SavePlayerData(false);
+        }
+    }
+    facade.SendNotification("REFRESH_CHALLENGE_REDPOT");
+}
+
+bool Runner::StagesDone(const ScreenPilot& screens) const {
+    if (options.stages <= 0 && !options.allStages) return false;
+    return planned && stagesEntered >= stageTarget && !inLevel && !entryPending && screens.AtHome();
 }
 
 void Runner::WriteSummary(int exitCode) const {

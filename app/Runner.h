@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/RunOptions.h"
+#include "app/ScreenPilot.h"
 
 #include <string>
 #include <vector>
@@ -18,9 +19,21 @@ public:
     // Categories of the default readable timeline.
     static std::vector<std::string> DefaultCategories();
 
+    // Game seconds a run of several stages gets per stage unless --seconds says otherwise:
+    // a stalled stage, its result and the way home.
+    static constexpr float SecondsPerStage = 700;
+    // A stage still running after this many game seconds is given up.
+    static constexpr float StallSeconds = 600;
+
 private:
     void SetUpTrace();
     void WriteSummary(int exitCode) const;
+    // Several stages: what the player does next at home, a stage given up, whether all are done.
+    void PlanStages();
+    void DriveStages(ScreenPilot& screens);
+    bool StagesDone(const ScreenPilot& screens) const;
+    void EnterChallenge(int missionId);
+    void OnLevelLine(const std::string& details);
 
     RunOptions options;
     int64_t framesRun = 0;
@@ -29,6 +42,22 @@ private:
     double wallSeconds = 0;
     std::vector<std::string> windowsOpened;
     std::string lastLevelEnd;  // details of the last "level end" line: "<stage> win|lose ..."
+    std::string lastError;
+
+    // The stages of the run: main stages entered by the home screen's start button, then the
+    // challenges by id.
+    int stageTarget = 0;
+    int mainStages = 0;
+    std::vector<int> challenges;
+    bool planned = false;
+    int stagesEntered = 0;
+    bool inLevel = false;       // from the entry to its end
+    bool levelStarted = false;  // the level's script runs
+    float levelStartTime = 0;   // game seconds at "level start"
+    bool stallHandled = false;
+    bool entryPending = false;  // a challenge's loading window is open, the entry not yet seen
+    std::string currentStage;
+    std::string abandonedStage;  // set when an entry fails, written after the frame
     static constexpr int MaxListedErrors = 5;
     std::vector<std::string> firstErrors;  // the first MaxListedErrors, cut to 300 characters
 };

@@ -75,6 +75,9 @@ void RegisterBattleUIClasses() {
     NotificationTrace::Mark("REVIVE_PLYAER");
     NotificationTrace::Mark("DESTROY_PLAYER");
     NotificationTrace::Mark("SET_PURSEBUTTON_ACTIVE");
+    // So are a craze's start and end, which the HUD shows.
+    NotificationTrace::Mark("ZOMBIE_CRAZY_START");
+    NotificationTrace::Mark("ZOMBIE_CRAZY_END");
     ClassRegistry::Register<UIWindow, PauseWindow>("Game.PauseWindow");
     ClassRegistry::Register<UIWindow, ReviveWindow>("Game.ReviveWindow");
     ClassRegistry::Register<engine::Mediator, ReviveMediator>("Game.ReviveMediator");

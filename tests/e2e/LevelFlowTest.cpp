@@ -264,3 +264,124 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
         ExpectInOrder(run, expected);
     }
 }
+
+// A stage nobody wins (its script waits for fewer than no enemies) is given up after 600 s as a
+// player gives up: the pause window's quit button, or, while the pause function is still locked,
+// the runner's own step doing what that button does. The stage ends once, stalled, its result is
+// answered and the run ends at home.
+TEST(LevelFlow, AStageStillRunningAfterTenMinutesIsLeftAsThePauseWindowLeavesIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> flags;
+        std::vector<std::pair<std::string, std::string>> way;
+    };
+    const Case cases[] = {
+        {"pause unlocked",
+         {"--dev", "--unlock-all-funcs"},
+         {{"pilot", "pause"},
+          {"window", "open Pause"},
+          {"pilot", "pause quit"},
+          {"window", "close Pause"}}},
+        {"pause locked", {}, {{"level", "left by the runner: the pause button is locked"}}},
+    };
+    e2e::TempFolder scratch;
+    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+        Replace(content / "Assets/Main/BehaviorTree/Level/Level01.asset", R"("count": 1)",
+                R"("count": 0)");
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"--stages", "1", "--app-dir", app.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        GameRun run = RunGame(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::pair<std::string, std::string>> expected = {{"level", "start 1-1"},
+                                                                     {"level", "end 1-1 stalled"}};
+        expected.insert(expected.end(), c.way.begin(), c.way.end());
+        expected.insert(expected.end(), {{"notify", "BATTLE_RESULT_REQUEST false False"},
+                                         {"level", "quit 1-1"},
+                                         {"window", "open BattleResult"},
+                                         {"window", "close BattleResult"},
+                                         {"window", "open StandByView"},
+                                         {"startup", "end "}});
+        ExpectInOrder(run, expected);
+        EXPECT_EQ(run.Count("level", "end 1-1"), 1);
+        const int start = run.Find("level", "start 1-1");
+        const int stalled = run.Find("level", "end 1-1 stalled");
+        ASSERT_GE(start, 0);
+        ASSERT_GE(stalled, 0);
+        EXPECT_NEAR(run.trace[static_cast<size_t>(stalled)].time -
+                        run.trace[static_cast<size_t>(start)].time,
+                    600.0f, 0.1f);
+        // Home, not the end of the clock: the run stops once the start button is back.
+        EXPECT_LT(run.trace.back().time, 700.0f);
+    }
+}
+
+// With every function unlocked the player pauses each level once: the level freezes, the music
+// goes off and on again (the toggle's sound once, on the way on), and the level resumes.
+TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
+    GameRun run = RunGame(
+        {"--seconds", "8", "--dev", "--unlock-all-funcs", "--trace", "window,pilot,audio,level"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run, {{"level", "start 1-1"},
+                        {"pilot", "pause"},
+                        {"window", "open Pause"},
+                        {"audio", "pause bgm_story"},
+                        {"pilot", "pause music off"},
+                        {"pilot", "pause music on"},
+                        {"audio", "oneshot toggle_on"},
+                        {"pilot", "pause resume"},
+                        {"window", "close Pause"}});
+    EXPECT_EQ(run.Count("window", "open Pause"), 1);
+    EXPECT_EQ(run.Count("audio", "oneshot toggle_on"), 1);
+    // Frozen while open: the taps come at one game time.
+    const int opened = run.Find("window", "open Pause");
+    const int closed = run.Find("window", "close Pause");
+    ASSERT_GE(closed, 0);
+    EXPECT_EQ(run.trace[static_cast<size_t>(opened)].time,
+              run.trace[static_cast<size_t>(closed)].time);
+    EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
+        << "the level goes on after the pause";
+}
+
+// Every stage of the tables: the main stages through the start button, then each challenge
+// entered from home by its id. Here the tables hold one main stage and no challenge has its
+// scene, so each challenge ends at once with the error named and the run goes on to the next,
+// ending at home after the last.
+TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
+    e2e::TempFolder scratch;
+    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+        const fs::path table = content / "Assets/Main/Tables/MissionConfig_C.json";
+        std::string text = ReadFile(table);
+        for (int stage = 2; stage <= 10; ++stage) {
+            const std::string row = "\"missionID\": " + std::to_string(stage) + ",";
+            const size_t at = text.find("\"levelType\": 1", text.find(row));
+            ASSERT_NE(at, std::string::npos) << row;
+            text.replace(at, 14, "\"levelType\": 0");
+        }
+        WriteFile(table, text);
+        for (int type = 2; type <= 5; ++type)
+            fs::remove(content /
+                       ("Assets/Main/Maps/Scene_Challenge" + std::to_string(type) + ".scene"));
+    });
+    GameRun run = RunGame({"--stages", "all", "--app-dir", app.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::pair<std::string, std::string>> expected = {{"level", "enter 1-1"},
+                                                                 {"level", "end 1-1 win"}};
+    const char* challenges[] = {"2001", "2002", "2003", "3001", "3002", "3003",
+                                "4001", "4002", "4003", "5001", "5002", "5003"};
+    for (const char* id : challenges) {
+        expected.push_back({"window", "open StandByView"});
+        expected.push_back({"level", std::string("challenge ") + id});
+        expected.push_back({"window", "open LoadingView"});
+        expected.push_back({"level", std::string("enter ") + id});
+        expected.push_back({"level", std::string("end ") + id +
+                                         " abandoned: LoadSceneCommand: stage " + id + " scene"});
+    }
+    expected.push_back({"window", "open StandByView"});
+    expected.push_back({"startup", "end "});
+    ExpectInOrder(run, expected);
+    EXPECT_EQ(run.Count("level", "challenge "), 12);
+    EXPECT_EQ(run.Count("pilot", "start"), 0) << "no main stage is left for the start button";
+}

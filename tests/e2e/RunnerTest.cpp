@@ -59,6 +59,10 @@ TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
          {"--summary-json", "/nonexistent-folder/summary.json"},
          "--summary-json: cannot write /nonexistent-folder/summary.json"},
         {"unlock without dev", {"--unlock-all-funcs"}, "--unlock-all-funcs needs --dev"},
+        {"no stages",
+         {"--stages", "0"},
+         "--stages: expects a whole number from 1 to 10000, or all; got \"0\""},
+        {"stages neither a number nor all", {"--stages", "some"}, "--stages: expects a whole"},
         {"unknown autopilot", {"--autopilot", "fly"}, "--autopilot: expects play or idle"},
         {"platform answers missing", {"--platform-sim", "/nonexistent.json"}, "--platform-sim: "},
         {"unknown flag", {"--fly"}, "--fly"},
@@ -75,8 +79,9 @@ TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
 TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
     GameRun run = RunGame({"--help"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* line : {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
-                             "4 the profile was not saved"})
+    for (const char* line :
+         {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
+          "4 the profile was not saved", "--stages", "with --stages 700 per stage"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
@@ -95,9 +100,9 @@ TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
     const std::vector<std::string> common = {"--frames", "90",      "--seed",
                                              "3",        "--clock", "2025-03-01 10:00:00"};
     std::vector<std::string> full = common;
-    full.insert(full.end(),
-                {"--trace", "startup,window,scene,level,battle,profile,log,proxy,notify,sdk,event,"
-                            "shop,pilot,input"});
+    full.insert(full.end(), {"--trace",
+                             "startup,window,scene,level,battle,profile,log,proxy,notify,sdk,event,"
+                             "shop,pilot,input"});
     const GameRun byDefault = RunGame(common);
     const GameRun named = RunGame(full);
     ASSERT_EQ(byDefault.exitCode, 0) << byDefault.output;

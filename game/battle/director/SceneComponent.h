@@ -181,6 +181,8 @@ private:
                                 bool alwaysLock);
     int CurrentDifficulty() const;
     void TrackLevelEnd(bool isLose);
+    // Why a lost level was lost: "HostageDie", "ZombieCrazeDie" or "PlayerDie".
+    std::string LoseReason();
     void FinishLevelEnd();
     bool AllTasksComplete() const;
     void WaitForEndDialogue(int dialogue);

@@ -106,12 +106,7 @@ void SceneComponent::TrackLevelEnd(bool isLose) {
     values.Add(InAppEventNames::LEVEL_ISZOMBIE, sceneProxy->ZombieCrazeState());
     values.Add(InAppEventNames::LEVEL_USEWEAPON, vo ? vo->weaponId : 0);
     if (isLose) {
-        const bool hostageLost =
-            taskProxy && taskProxy->GetTaskWithType(RescueTask) && vo && vo->hp > 0;
-        values.Add(InAppEventNames::LEVEL_FAILURE, hostageLost ? "HostageDie"
-                                                   : sceneProxy->ZombieCrazeState() == 1
-                                                       ? "ZombieCrazeDie"
-                                                       : "PlayerDie");
+        values.Add(InAppEventNames::LEVEL_FAILURE, LoseReason());
     } else {
         values.Add(InAppEventNames::LEVEL_CURHP, vo ? std::to_string(vo->hp) : std::string("0"));
     }
@@ -119,8 +114,22 @@ void SceneComponent::TrackLevelEnd(bool isLose) {
         platform->trackRichEvent(InAppEventNames::LEVEL, std::move(values));
 }
 
+std::string SceneComponent::LoseReason() {
+    Entity* player = Player();
+    BattlePropertyVO* vo = player && battleProxy ? battleProxy->GetProperty(player->GUID) : nullptr;
+    if (taskProxy && taskProxy->GetTaskWithType(RescueTask) && vo && vo->hp > 0)
+        return "HostageDie";
+    return sceneProxy && sceneProxy->ZombieCrazeState() == 1 ? "ZombieCrazeDie" : "PlayerDie";
+}
+
 void SceneComponent::OnLevelLoseCallBack(bool isLose, bool earlyExitBattle) {
-    engine::Trace::Event("level", "end {} {}", Label(), isLose ? "lose" : "win");
+    // Left alive by the pause window's quit button, the level has no result of its own to
+    // report (the revive's timeout is an early exit too, after a death).
+    if (earlyExitBattle && PlayerRecord().hp > 0)
+        engine::Trace::Event("level", "quit {}", Label());
+    else
+        engine::Trace::Event("level", "end {} {}", Label(),
+                             isLose ? "lose " + LoseReason() : std::string("win"));
     TrackLevelEnd(isLose);
     if (TimerTask* t = bTreeLoader.Get()) t->Stop();
     bTreeLoader = {};
