@@ -75,7 +75,10 @@ void Runner::SetUpTrace() {
     });
     // "end <stage> win|lose ..." of the last level, whatever the trace shows.
     Trace::Observe("level", [this](const std::string&, const std::string& details) {
-        if (details.rfind("end ", 0) == 0) lastLevelEnd = details.substr(4);
+        if (details.rfind("end ", 0) == 0) {
+            lastLevelEnd = details.substr(4);
+            levelEnds.push_back(lastLevelEnd);
+        }
         OnLevelLine(details);
     });
     engine::Log::AddListener([this](const engine::LogEntry& e) {
@@ -279,13 +282,16 @@ void Runner::WriteSummary(int exitCode) const {
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows
-    if (!lastLevelEnd.empty()) {
-        const size_t space = lastLevelEnd.find(' ');
-        summary["lastLevel"] = {
-            {"stage", lastLevelEnd.substr(0, space)},
-            {"result",
-             space == std::string::npos ? std::string() : lastLevelEnd.substr(space + 1)}};
-    }
+    auto stageAndResult = [](const std::string& end) {
+        const size_t space = end.find(' ');
+        return engine::Json{
+            {"stage", end.substr(0, space)},
+            {"result", space == std::string::npos ? std::string() : end.substr(space + 1)}};
+    };
+    if (!lastLevelEnd.empty()) summary["lastLevel"] = stageAndResult(lastLevelEnd);
+    // Every level's end in order: "win", "lose <reason>", "stalled", "abandoned: <error>".
+    summary["levels"] = engine::Json::array();
+    for (const std::string& end : levelEnds) summary["levels"].push_back(stageAndResult(end));
     summary["errors"] = errors;
     summary["firstErrors"] = firstErrors;
     summary["game"] = GameSummary();

@@ -43,6 +43,7 @@ private:
     std::vector<std::string> windowsOpened;
     std::string lastLevelEnd;  // details of the last "level end" line: "<stage> win|lose ..."
     std::string lastError;
+    std::vector<std::string> levelEnds;  // details of every "level end" line
 
     // The stages of the run: main stages entered by the home screen's start button, then the
     // challenges by id.

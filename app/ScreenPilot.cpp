@@ -2,8 +2,12 @@
 
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Selectable.h"
+
+#include <optional>
 
 namespace app {
 
@@ -11,7 +15,16 @@ bool ScreenPilot::IsLive(const char* path) {
     engine::SceneObject* button = engine::PointerDriver::Find(path);
     if (!button || !button->activeInHierarchy()) return false;
     const auto* selectable = button->GetComponent<engine::Selectable>();
-    return selectable && selectable->IsInteractable();
+    if (!selectable || !selectable->IsInteractable()) return false;
+    // Seen, not covered: a window over the button (the start-up's last one fading) would take
+    // the tap.
+    const std::optional<glm::vec2> at = engine::PointerDriver::ScreenPositionOf(path);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!at || !events) return false;
+    engine::SceneObject* top = events->RaycastTop(*at);
+    for (engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == button) return true;
+    return false;
 }
 
 bool ScreenPilot::PressIfLive(const char* path, const char* what) {
@@ -25,27 +38,28 @@ bool ScreenPilot::PressIfLive(const char* path, const char* what) {
 void ScreenPilot::Tick(float deltaSeconds) {
     AnswerResultWindow(deltaSeconds);
     AnswerPackWindow();
-    AnswerHome();
+    AnswerHome(deltaSeconds);
     UsePauseWindow(deltaSeconds);
 }
 
 void ScreenPilot::AnswerResultWindow(float deltaSeconds) {
-    engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
-    if (!video || !video->activeInHierarchy()) {
+    // The gold button is always there; the video only after a main stage.
+    engine::SceneObject* gold = engine::PointerDriver::Find(ResultGoldButton);
+    if (!gold || !gold->activeInHierarchy()) {
         resultShownFor = -1;
+        resultVideoTried = false;
         resultGoldPressed = false;
         return;
     }
-    if (resultShownFor < 0) {
-        resultShownFor = 0;
-        PressIfLive(ResultVideoButton, "result video");
+    resultShownFor = resultShownFor < 0 ? 0 : resultShownFor + deltaSeconds;
+    if (!resultVideoTried) {
+        engine::SceneObject* video = engine::PointerDriver::Find(ResultVideoButton);
+        resultVideoTried =
+            !video || !video->activeInHierarchy() || PressIfLive(ResultVideoButton, "result video");
         return;
     }
-    resultShownFor += deltaSeconds;
-    if (resultShownFor >= 5 && !resultGoldPressed) {
-        resultGoldPressed = true;
-        PressIfLive(ResultGoldButton, "result gold");
-    }
+    if (resultShownFor >= 5 && !resultGoldPressed)
+        resultGoldPressed = PressIfLive(ResultGoldButton, "result gold");
 }
 
 void ScreenPilot::AnswerPackWindow() {
@@ -54,7 +68,7 @@ void ScreenPilot::AnswerPackWindow() {
     PressIfLive(PackContinueButton, "pack continue");
 }
 
-void ScreenPilot::AnswerHome() {
+void ScreenPilot::AnswerHome(float deltaSeconds) {
     engine::SceneObject* start = engine::PointerDriver::Find(StartButton);
     if (!start || !start->activeInHierarchy()) {
         atHome = false;
@@ -62,10 +76,15 @@ void ScreenPilot::AnswerHome() {
         return;
     }
     atHome = IsLive(StartButton);
-    if (!atHome || !wantStage || startPressed) return;
-    // One press per visit: a refused start (short of stamina) leaves the player at home.
-    startPressed = true;
-    PressIfLive(StartButton, "start");
+    if (!atHome || !wantStage) return;
+    // A start refused for want of stamina leaves the player at home: another try once some has
+    // come back.
+    if (startPressed) {
+        startRefusedFor += deltaSeconds;
+        if (startRefusedFor < StartRetrySeconds) return;
+    }
+    startRefusedFor = 0;
+    startPressed = PressIfLive(StartButton, "start");
 }
 
 void ScreenPilot::UsePauseWindow(float deltaSeconds) {

@@ -47,18 +47,21 @@ private:
     // On the battle result: the video for three times the gold first, the plain gold if the
     // window is still there 5 s later.
     void AnswerResultWindow(float deltaSeconds);
-    void AnswerHome();
+    void AnswerHome(float deltaSeconds);
     // In a level: the one look at the pause window, or giving up through it.
     void UsePauseWindow(float deltaSeconds);
     // The chest's reveal: continue until the list shows, then close.
     void AnswerPackWindow();
 
-    float resultShownFor = -1;  // seconds the result window has been up; -1 while it is not
+    float resultShownFor = -1;      // seconds the result window has been up; -1 while it is not
+    bool resultVideoTried = false;  // pressed, or none offered
     bool resultGoldPressed = false;
 
     bool wantStage = false;
     bool atHome = false;
-    bool startPressed = false;  // once per visit of the page
+    bool startPressed = false;  // once per visit of the page, unless refused
+    float startRefusedFor = 0;  // seconds at home since a press that entered nothing
+    static constexpr float StartRetrySeconds = 60;
 
     enum class PauseStep { None, Opening, MusicOff, MusicOn };
     bool pauseOncePerLevel = false;

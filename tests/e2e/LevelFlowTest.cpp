@@ -97,8 +97,8 @@ TEST(LevelFlow, TheAutopilotWinsTheFirstStageAndIsPaidOnce) {
     }
 }
 
-// A player who never moves is overrun: the revive offer (its window is not built yet, so it
-// counts as declined), the loss, the reward and the save, once each.
+// A player who never moves is overrun: the stick goes, the revive offer runs out untouched, the
+// loss with its reason, the reward and the save, once each, then the result window and home.
 TEST(LevelFlow, AnIdlePlayerLosesTheFirstStageAndIsPaidOnce) {
     GameRun run = RunGame({"--seconds", "60", "--dev", "--autopilot", "idle"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -113,12 +113,23 @@ TEST(LevelFlow, AnIdlePlayerLosesTheFirstStageAndIsPaidOnce) {
                         {"notify", "CREATE_NPC_WITH_POINT Front1"},
                         {"level", "spawn 10001 Front1"},
                         {"battle", "player die"},
+                        {"window", "close Joystick"},
                         {"level", "revive offered"},
+                        {"window", "open Revive"},
+                        // Nothing pressed: the countdown runs out on real time.
+                        {"notify", "BATTLE_RESULT_REQUEST true False"},
                         {"level", "revive declined"},
-                        {"level", "end 1-1 lose"},
+                        {"level", "end 1-1 lose PlayerDie"},
                         {"event", "af_level af_level_stageid:1"},
                         {"level", "reward"},
-                        {"profile", "saved"}});
+                        {"profile", "saved"},
+                        {"notify", "DESTROY_PLAYER"},
+                        {"window", "close Revive"},
+                        {"window", "open BattleResult"},
+                        // The idle player stops playing, not answering the screens.
+                        {"pilot", "result video"},
+                        {"window", "close BattleResult"},
+                        {"window", "open StandByView"}});
     EXPECT_EQ(run.Count("window", "close Startup"), 1);
     EXPECT_EQ(run.Count("level", "end 1-1"), 1);
     EXPECT_EQ(run.Count("level", "reward"), 1);
@@ -365,7 +376,9 @@ TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
             fs::remove(content /
                        ("Assets/Main/Maps/Scene_Challenge" + std::to_string(type) + ".scene"));
     });
-    GameRun run = RunGame({"--stages", "all", "--app-dir", app.string()});
+    const std::string summaryPath = (scratch.path() / "summary.json").string();
+    GameRun run =
+        RunGame({"--stages", "all", "--app-dir", app.string(), "--summary-json", summaryPath});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::pair<std::string, std::string>> expected = {{"level", "enter 1-1"},
                                                                  {"level", "end 1-1 win"}};
@@ -384,4 +397,16 @@ TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
     ExpectInOrder(run, expected);
     EXPECT_EQ(run.Count("level", "challenge "), 12);
     EXPECT_EQ(run.Count("pilot", "start"), 0) << "no main stage is left for the start button";
+    // The summary lists every stage's end in order.
+    std::ifstream summaryFile(summaryPath);
+    const auto summary = nlohmann::json::parse(summaryFile, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    const auto& levels = summary["levels"];
+    ASSERT_EQ(levels.size(), 13u) << levels.dump();
+    EXPECT_EQ(levels[0], (nlohmann::json{{"stage", "1-1"}, {"result", "win"}}));
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(levels[i + 1]["stage"], challenges[i]);
+        EXPECT_EQ(levels[i + 1]["result"].get<std::string>().rfind("abandoned: ", 0), 0u)
+            << levels[i + 1];
+    }
 }

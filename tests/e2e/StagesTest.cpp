@@ -96,4 +96,16 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     const size_t gold = line.find("gold=");
     ASSERT_NE(gold, std::string::npos);
     EXPECT_GT(std::stoll(line.substr(gold + 5)), Field(newPlayer, "gold")) << line;
+    EXPECT_EQ(again.Count("pilot", "start"), 0) << "without --stages the player stays home";
+
+    // Counted from the current stage: a returning player starts at home and enters stage 2.
+    GameRun returning = RunGame(
+        {"--stages", "1", "--seconds", "20", "--clock", Clock, "--data-dir", data.path().string()});
+    ASSERT_EQ(returning.exitCode, 0) << returning.output;
+    ExpectInOrder(returning, {{"profile", "loaded chapter=1 stage=2"},
+                              {"window", "open StandByView"},
+                              {"pilot", "start"},
+                              {"event", "af_level af_level_start:2|"},
+                              {"level", "enter 1-2"}});
+    EXPECT_EQ(returning.Count("level", "enter "), 1);
 }

@@ -1,0 +1,96 @@
+// The autopilot's hands on windows the end-to-end run reaches only late or rarely, tried on the
+// real windows: it sees them as a player does and presses through the event system.
+
+#include "app/ScreenPilot.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Trace.h"
+#include "engine/mvc/Facade.h"
+#include "game/battle/level/LevelFinishData.h"
+#include "game/battle/level/SceneProxy.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/MissionConfigData.h"
+#include "game/data/OpenPackCommandParam.h"
+#include "game/data/PlayerDataVO.h"
+#include "game/data/UIConfig.h"
+#include "game/shop/OpenPackCommand.h"
+#include "game/shop/ShopRegistration.h"
+#include "tests/game/battle_ui/ScreenFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+using namespace game;
+
+namespace {
+
+class ScreenPilotTest : public screentest::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        RegisterShopClasses();
+        engine::Facade::Instance().RegisterCommand<OpenPackCommand>(OpenPackCommand::NAME);
+        engine::ClassRegistry::Register<UIWindow, UIWindow>("Game.WeaponFirstAcquisitionWindow");
+        StubTemplate(UIConfig::WeaponFirstAcquisition.templatePath);
+        StubTemplate(UIConfig::Loading.templatePath);
+        engine::Trace::Enable("pilot");
+        engine::Trace::SetSink([this](const std::string& category, const std::string& details) {
+            if (category == "pilot") taps.push_back(details);
+        });
+    }
+    // The pilot looks and taps after each frame, as the runner has it.
+    template <typename F>
+    bool PlayUntil(F done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            Frame();
+            pilot.Tick(1.0f / 60.0f);
+        }
+        return done();
+    }
+
+    app::ScreenPilot pilot;
+    std::vector<std::string> taps;
+};
+
+}  // namespace
+
+// The craze chest after a level: every card is continued, the list shows, then close, and the
+// chest's own callback (the way home) runs once.
+TEST_F(ScreenPilotTest, TheChestIsContinuedCardByCardThenClosed) {
+    int closed = 0;
+    OpenPackCommandParam chest;
+    chest.packId = 7101;
+    chest.chest.id = 7101;
+    chest.chest.amount = 1;
+    chest.isFixRewardTreasureBox = true;
+    chest.onOpenPackPanelCloseCallback = [&closed] { ++closed; };
+    engine::Facade::Instance().SendNotification("OpenPackCommand", chest);
+    ASSERT_TRUE(FramesUntil([this] { return IsOpen("OpenPack"); }));
+    ASSERT_TRUE(PlayUntil([this] { return !IsOpen("OpenPack"); }))
+        << ::testing::PrintToString(taps);
+    // Two cards (the chest's fixed list), each continued once, then the list's close.
+    EXPECT_EQ(taps, (std::vector<std::string>{"pack continue", "pack continue", "pack close"}));
+    EXPECT_EQ(closed, 1);
+    Frames(30);
+    EXPECT_EQ(taps.size(), 3u) << "nothing more to press";
+}
+
+// A challenge's result offers no video: the gold is taken 5 s after the window shows, once,
+// and the way home opens.
+TEST_F(ScreenPilotTest, AResultWithoutTheVideoIsAnsweredWithTheGold) {
+    LevelFinishData d;
+    d.missionConfigData = *tables().GetVO<MissionConfigData>("MissionConfig_C", 2001);
+    d.battlePropertyVO.uid = character().PlayerGUID();
+    d.battlePropertyVO.hp = 100;
+    d.itemIDs = {{20, 150}};
+    scene().SetLevelData(d.missionConfigData);
+    ASSERT_NE(Open<UIWindow>(UIConfig::BattleResult, d), nullptr);
+    const int64_t gold = vo().gold;
+    ASSERT_TRUE(PlayUntil([this] { return !IsOpen("BattleResult"); }, 60 * 6));
+    EXPECT_EQ(taps, (std::vector<std::string>{"result gold"}));
+    EXPECT_EQ(vo().gold, gold + 150);
+    EXPECT_TRUE(FramesUntil([this] { return LoadingStage().has_value(); }));
+    EXPECT_EQ(LoadingStage(), 0);
+}
