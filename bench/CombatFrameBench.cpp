@@ -1,6 +1,7 @@
 // One battle frame at full load: 100 enemies chase the player round the walls of an arena while
 // the player circles and fires. Counters: per frame, mean and 99th percentile, what the frame
-// spent in line casts and physics steps (Bullet) and in path queries (Detour).
+// spent in line casts and physics steps (Bullet) and in path queries (Detour), and how often the
+// physics world had to look for moved objects (pose_looks, per frame).
 
 #include "bench/BenchApp.h"
 #include "engine/core/Random.h"
@@ -240,6 +241,7 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["bullet_share"] = (physics.linecastSeconds + physics.stepSeconds) / total;
     state.counters["detour_share"] = nav.pathSeconds / total;
     state.counters["cast_share"] = physics.linecastSeconds / total;
+    state.counters["pose_looks"] = physics.poseLooks / n;
 }
 BENCHMARK(BM_CombatFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 

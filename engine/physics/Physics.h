@@ -14,6 +14,9 @@ struct PhysicsCounters {
     double linecastSeconds = 0;  // wall time spent in line casts, syncing included
     int64_t steps = 0;
     double stepSeconds = 0;
+    // Walks over every collider and body to find what moved (a query after no change makes
+    // none).
+    int64_t poseLooks = 0;
 };
 
 // The scene's physics queries. Layer masks pick the layers of colliders a query sees (bit n is

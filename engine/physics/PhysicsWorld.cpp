@@ -59,7 +59,7 @@ void PhysicsWorld::PoseWatch::Capture(const Transform* from, const Transform* st
     depth = 0;
     far.clear();
     for (const Transform* t = from; t && t != stop; t = t->parent(), ++depth) {
-        const Link l{t, t->localPosition, t->localRotation, t->localScale};
+        const Link l{t, t->PoseStamp()};
         if (depth < Inline)
             near[depth] = l;
         else
@@ -98,6 +98,21 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(layerCollides), std::end(layerCollides), ~0u);
+    MakeWorld();
+    Runtime& rt = Runtime::Get();
+    rt.AddHook(FramePass::Physics, "Physics", [this] { Step(Time::fixedDeltaTime()); });
+    rt.AddResetListener([this] {
+        Clear();
+        SetGravity({0.0f, -9.81f, 0.0f});
+    });
+}
+
+void PhysicsWorld::MakeWorld() {
+    world.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    config.reset();
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -105,12 +120,6 @@ PhysicsWorld::PhysicsWorld() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                       solver.get(), config.get());
     world->setGravity(ToBt(gravityValue));
-    Runtime& rt = Runtime::Get();
-    rt.AddHook(FramePass::Physics, "Physics", [this] { Step(Time::fixedDeltaTime()); });
-    rt.AddResetListener([this] {
-        Clear();
-        SetGravity({0.0f, -9.81f, 0.0f});
-    });
 }
 
 void PhysicsWorld::Clear() {
@@ -121,6 +130,10 @@ void PhysicsWorld::Clear() {
     colliders.clear();
     colliderList.clear();
     bodyList.clear();
+    anyFresh = false;
+    // A new Bullet world: an emptied one keeps the traces of its past (pair order, the
+    // broadphase's rolling passes), so the same scene would no longer move the same way.
+    MakeWorld();
 }
 
 void PhysicsWorld::Unlist(ColliderEntry* e) {
@@ -148,6 +161,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     entry->owner = collider->sceneObject();
     entry->TakeFields();
     ColliderEntry& e = *entry;
+    anyFresh = true;
     colliders.emplace(collider, std::move(entry));
     colliderList.push_back(&e);
     Rigidbody* rb = collider->isTrigger ? nullptr : collider->attachedRigidbody();
@@ -242,6 +256,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     entry->rb = rb;
     entry->owner = rb->sceneObject();
     BodyEntry& b = *entry;
+    anyFresh = true;
     b.TakeFields();
     bodies.emplace(rb, std::move(entry));
     bodyList.push_back(&b);
@@ -414,6 +429,14 @@ void PhysicsWorld::SyncBody(BodyEntry& b, bool fields) {
 // --- frame work ------------------------------------------------------------------------------
 
 void PhysicsWorld::Sync(bool fields) {
+    const unsigned long long poses = PoseClock::Now();
+    const unsigned long long hierarchy = Transform::HierarchyVersion();
+    const unsigned long long layers = SceneObject::LayerVersion();
+    // Nothing new, moved, re-parented or re-layered since the last look: nothing to push.
+    if (!fields && !anyFresh && poses == seenPoses && hierarchy == seenHierarchy &&
+        layers == seenLayers)
+        return;
+    if (countersOn) ++counters.poseLooks;
     // A trigger switch moves a collider in or out of its body.
     flipped.clear();
     for (ColliderEntry* e : colliderList)
@@ -428,9 +451,14 @@ void PhysicsWorld::Sync(bool fields) {
     for (BodyEntry* b : bodyList) SyncBody(*b, fields);
     for (ColliderEntry* e : colliderList)
         if (e->object) SyncStandalone(*e, fields);
+    // Syncing reads transforms and never writes them, so these still hold.
+    seenPoses = poses;
+    seenHierarchy = hierarchy;
+    seenLayers = layers;
     if (!fields) return;
     for (BodyEntry* b : bodyList) b->fresh = false;
     for (ColliderEntry* e : colliderList) e->fresh = false;
+    anyFresh = false;
 }
 
 namespace {

@@ -29,8 +29,10 @@ class Transform;
 struct RaycastHit;
 
 // The Bullet world behind colliders and bodies. It owns every Bullet object; components only
-// announce themselves. Scene poses are pushed into Bullet lazily, before each query and step,
-// by comparing each collider's transform chain with what was pushed last.
+// announce themselves. Scene poses are pushed into Bullet lazily, before each query and step:
+// when no transform, parent or layer changed anywhere since the last look (the pose clock and
+// the hierarchy and layer counts stand still), a query pushes nothing; otherwise each
+// collider's transform chain is compared by change counts with what was pushed last.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -69,9 +71,7 @@ public:
 private:
     struct Link {
         const Transform* t;
-        glm::vec3 p;
-        glm::quat r;
-        glm::vec3 s;
+        unsigned long long stamp;  // the transform's pose count when pushed
     };
     // What was pushed for a transform chain, from the object up to (not including) `stop`.
     struct PoseWatch {
@@ -85,9 +85,7 @@ private:
             for (const Transform* t = from; t && t != stop; t = t->parent(), ++i) {
                 if (i >= depth) return true;
                 const Link& l = i < Inline ? near[i] : far[i - Inline];
-                if (l.t != t || l.p != t->localPosition || l.r != t->localRotation ||
-                    l.s != t->localScale)
-                    return true;
+                if (l.t != t || l.stamp != t->PoseStamp()) return true;
             }
             return i != depth;
         }
@@ -129,6 +127,7 @@ private:
     };
 
     PhysicsWorld();
+    void MakeWorld();
     void MakeStandalone(ColliderEntry& e);
     void DropStandalone(ColliderEntry& e);
     void SyncStandalone(ColliderEntry& e, bool fields);
@@ -153,6 +152,9 @@ private:
     std::vector<ColliderEntry*> colliderList;
     std::vector<BodyEntry*> bodyList;
     std::vector<Collider*> flipped;
+    bool anyFresh = false;  // entries were added since the last step
+    // What the last full look saw: while all three stand still, nothing moved.
+    unsigned long long seenPoses = 0, seenHierarchy = 0, seenLayers = 0;
     glm::vec3 gravityValue{0.0f, -9.81f, 0.0f};
     uint32_t layerCollides[32];  // bit n of entry m: layers m and n collide
 

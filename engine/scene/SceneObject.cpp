@@ -19,7 +19,9 @@ void SceneObject::Destroy(SceneObject* object) {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer >= 0 && layer < 32) layerIndex = layer;
+    if (layer < 0 || layer >= 32 || layer == layerIndex) return;
+    layerIndex = layer;
+    ++layerVersion;
 }
 
 void SceneObject::SetLayerRecursively(int layer) {

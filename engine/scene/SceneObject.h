@@ -27,6 +27,8 @@ public:
 
     int layer() const { return layerIndex; }
     void SetLayer(int layer);
+    // Counts every layer change of any object (the physics world compares it).
+    static unsigned long long LayerVersion() { return layerVersion; }
     void SetLayerRecursively(int layer);
 
     Transform& transform() { return transformData; }
@@ -134,6 +136,7 @@ private:
     mutable std::vector<Lookup> lookups;
     int instanceId = 0;
     int layerIndex = 0;
+    static inline unsigned long long layerVersion = 0;
     int sceneId = 0;
     bool activeFlag = true;
     bool destroying = false;

@@ -144,7 +144,8 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+    return parentTransform ? parentTransform->TransformPoint(localPosition)
+                           : glm::vec3(localPosition);
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -152,7 +153,8 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+    return parentTransform ? parentTransform->rotation() * localRotation
+                           : glm::quat(localRotation);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -167,7 +169,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : localScale;
+    return parentTransform ? parentTransform->lossyScale() * localScale : glm::vec3(localScale);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {

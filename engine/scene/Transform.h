@@ -3,12 +3,69 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class SceneObject;
+
+// Counts the changes of every transform's local pose, so a watcher (the physics world) tells
+// what moved since it last looked from counts alone, without comparing values.
+class PoseClock {
+public:
+    // The count of the last change of any pose value anywhere.
+    static unsigned long long Now() { return count; }
+    static unsigned long long Next() { return ++count; }
+
+private:
+    static inline unsigned long long count = 0;
+};
+
+// A local pose value of a transform. It reads and converts as its glm value; every whole write
+// that changes it (assignment, compound assignment) takes the clock's next count. Write whole
+// values: a write through a component (`.x = 1`) is not counted.
+template <typename T>
+class PoseValue : public T {
+public:
+    template <typename... A, typename = std::enable_if_t<std::is_constructible_v<T, A...>>>
+    explicit PoseValue(A&&... a) : T(std::forward<A>(a)...), stampValue(PoseClock::Next()) {}
+    PoseValue(const PoseValue&) = default;  // a copy is a value, not a write
+
+    PoseValue& operator=(const T& v) {
+        if (static_cast<const T&>(*this) != v) {
+            T::operator=(v);
+            stampValue = PoseClock::Next();
+        }
+        return *this;
+    }
+    PoseValue& operator=(const PoseValue& v) { return *this = static_cast<const T&>(v); }
+    template <typename U>
+    PoseValue& operator+=(const U& u) {
+        return *this = T(static_cast<const T&>(*this) + u);
+    }
+    template <typename U>
+    PoseValue& operator-=(const U& u) {
+        return *this = T(static_cast<const T&>(*this) - u);
+    }
+    template <typename U>
+    PoseValue& operator*=(const U& u) {
+        return *this = T(static_cast<const T&>(*this) * u);
+    }
+    template <typename U>
+    PoseValue& operator/=(const U& u) {
+        return *this = T(static_cast<const T&>(*this) / u);
+    }
+
+    // The clock's count at this value's last change.
+    unsigned long long stamp() const { return stampValue; }
+
+private:
+    unsigned long long stampValue;
+};
 
 // Position, rotation and scale of a scene object, local to its parent, plus the hierarchy.
 // World values are computed through the parent chain on demand.
@@ -47,9 +104,15 @@ public:
     static void MarkHierarchyChanged(Transform& at) { at.root()->treeVersion = ++hierarchyVersion; }
 
     // Local pose
-    glm::vec3 localPosition{0.0f};
-    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale{1.0f};
+    PoseValue<glm::vec3> localPosition{0.0f};
+    PoseValue<glm::quat> localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    PoseValue<glm::vec3> localScale{1.0f};
+    // The pose clock's count at this transform's last local change (its parents' not included).
+    unsigned long long PoseStamp() const {
+        return std::max({localPosition.stamp(), localRotation.stamp(), localScale.stamp()});
+    }
+    // The count of the last local change of any transform: unchanged means nothing moved.
+    static unsigned long long PoseClockNow() { return PoseClock::Now(); }
 
     glm::vec3 localEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);

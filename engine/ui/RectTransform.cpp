@@ -48,8 +48,7 @@ void RectTransform::Sync() {
     const glm::vec2 local(t.localPosition.x, t.localPosition.y);
     if (hasWritten && local != written) anchored = local - ref;
     const glm::vec2 next = ref + anchored;
-    t.localPosition.x = next.x;
-    t.localPosition.y = next.y;
+    t.localPosition = glm::vec3(next, t.localPosition.z);
     written = next;
     hasWritten = true;
 }
@@ -96,7 +95,8 @@ void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
 
 void RectTransform::SetAnchoredPosition3D(const glm::vec3& v) {
     SetAnchoredPosition({v.x, v.y});
-    if (sceneObject()) transform()->localPosition.z = v.z;
+    if (Transform* t = sceneObject() ? transform() : nullptr)
+        t->localPosition = glm::vec3(t->localPosition.x, t->localPosition.y, v.z);
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& v) {

@@ -121,6 +121,8 @@ void SkillAssault::EndSkill() {
 }
 
 void SkillAssault::Release() {
+    // A charge cut short by the charger's death ends here.
+    if (charging) TraceSkill("charge", "end");
     RecycleShown(warningEffect);
     RecycleShown(skillEffect);
     if (vo) vo->onSkill = false;

@@ -2,11 +2,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/entity/Entity.h"
+#include "framework/app/Entity.h"
+#include "game/battle/combat/WorldBars.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/profile/CharacterProxy.h"
+#include "game/data/CharacterProxy.h"
+#include "game/data/DataTableProxy.h"
+#include "game/data/GameConsts.h"
+#include "game/data/OccupyPointDataVO.h"
 
 #include <glm/geometric.hpp>
 
@@ -27,7 +31,16 @@ void OccupyPointComponent::OnAttach(Entity* e, const std::any& userdata) {
     uid = e ? e->GUID : std::string();
     mCount = 0;
     timer = 0;
-    if (const OccupyDataVO* data = occData()) occupyProxy->ResetOccProgress(uid, data->scoreValue);
+    const OccupyDataVO* data = occData();
+    // Its model stands: the progress panel goes up over it, captioned by its row.
+    if (data && e && e->sceneObject()) {
+        auto* tables = f.RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+        const OccupyPointDataVO* row =
+            tables ? tables->GetVO<OccupyPointDataVO>(GameConsts::DataTable::Occupy, data->id)
+                   : nullptr;
+        WorldBars::OpenOccupyPanel(e, row ? row->LanguageId : 0);
+    }
+    if (data) occupyProxy->ResetOccProgress(uid, data->scoreValue);
 }
 
 void OccupyPointComponent::OnDetach(Entity* e) {

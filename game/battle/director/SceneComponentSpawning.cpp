@@ -27,6 +27,7 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
+#include "game/battle/combat/WorldBars.h"
 #include "game/battle/director/OccupyPointComponent.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
@@ -451,6 +452,7 @@ void SceneComponent::CreateHostage(int npcId, engine::Transform* point, int inde
             model->SetLayerRecursively(engine::Layers::NameToLayer("Npc"));
             if (engine::Rigidbody* body = e->rigidbody()) body->isKinematic = true;
             s->sceneProxy->SetHostageEntity(e);
+            WorldBars::OpenHostageBar(e);
         },
         vo);
 }

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -90,6 +94,80 @@ TEST_F(PhysicsTest, CollidersFollowMovesLayerChangesAndDeactivation) {
     EXPECT_TRUE(Physics::Linecast(from, to));
     SceneObject::Destroy(wall);
     EXPECT_FALSE(Physics::Linecast(from, to));
+}
+
+TEST_F(PhysicsTest, EveryWayOfMovingAnObjectIsSeenByTheNextCast) {
+    struct Case {
+        const char* how;
+        std::function<void(SceneObject* wall, SceneObject* holder, SceneObject* other)> move;
+    };
+    const Case cases[] = {
+        {"assigned", [](SceneObject* w, SceneObject*, SceneObject*) {
+             w->transform().localPosition = {3, 1, 20};
+         }},
+        {"added to", [](SceneObject* w, SceneObject*, SceneObject*) {
+             w->transform().localPosition += glm::vec3(0, 0, 20);
+         }},
+        {"placed in the world", [](SceneObject* w, SceneObject*, SceneObject*) {
+             w->transform().SetPosition({3, 1, -20});
+         }},
+        {"tipped over", [](SceneObject* w, SceneObject*, SceneObject*) {
+             w->transform().localRotation = Transform::Euler({0, 0, 90});  // lies above the line
+         }},
+        {"parent moved", [](SceneObject*, SceneObject* h, SceneObject*) {
+             h->transform().localPosition = {0, 0, 20};
+         }},
+        {"parent turned", [](SceneObject*, SceneObject* h, SceneObject*) {
+             h->transform().SetEulerAngles({0, 180, 0});
+         }},
+        {"parent shrunk", [](SceneObject*, SceneObject* h, SceneObject*) {
+             h->transform().localScale = {0.01f, 0.01f, 0.01f};
+         }},
+        // Local values stay: only the new parent's place moves them.
+        {"re-parented", [](SceneObject* w, SceneObject*, SceneObject* o) {
+             w->transform().SetParent(&o->transform(), false);
+         }},
+        {"parent re-parented", [](SceneObject*, SceneObject* h, SceneObject* o) {
+             h->transform().SetParent(&o->transform(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        Runtime::Get().Reset();
+        SceneObject* holder = SceneObject::Create("Holder");
+        SceneObject* other = SceneObject::Create("Elsewhere");
+        other->transform().localPosition = {0, 0, 40};
+        SceneObject* wall = SceneObject::Create("Wall", &holder->transform());
+        wall->transform().localPosition = {3, 1, 0};
+        wall->AddComponent<BoxCollider>()->size = {0.2f, 2, 4};
+        ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
+        Runtime::Get().Step(0.02f);  // settled: no longer a new collider
+        ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
+        c.move(wall, holder, other);
+        EXPECT_FALSE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
+    }
+}
+
+TEST_F(PhysicsTest, CastsAfterNoChangeLookAtNothingAndAMoveIsLookedForOnce) {
+    std::vector<SceneObject*> walls;
+    for (int i = 0; i < 50; ++i) walls.push_back(Wall({i * 2.0f, 1, 10}, {1, 2, 1}));
+    SceneObject* enemy = Actor("Enemy", {0, 0, 0}, "Enemy");
+    enemy->AddComponent<Rigidbody>()->useGravity = false;
+    Runtime::Get().Step(0.02f);
+    Physics::ResetCounters();
+    Physics::EnableCounters(true);
+    for (int i = 0; i < 20; ++i) Physics::Linecast({-5, 0.5f, 0}, {5, 0.5f, 0});
+    EXPECT_EQ(Physics::Counters().poseLooks, 0) << "nothing moved since the step";
+    // An object without a collider moving (a bullet) makes one look, then none again.
+    SceneObject* bullet = SceneObject::Create("Bullet");
+    bullet->transform().localPosition = {1, 1, 1};
+    walls[7]->transform().localPosition = walls[7]->transform().localPosition;  // same value
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Physics::Linecast({-5, 0.5f, 0}, {5, 0.5f, 0}));
+    EXPECT_EQ(Physics::Counters().poseLooks, 1);
+    enemy->transform().localPosition = {0, 0, 3};
+    EXPECT_FALSE(Physics::Linecast({-5, 0.5f, 0}, {5, 0.5f, 0})) << "the moved body is seen";
+    EXPECT_TRUE(Physics::Linecast({-5, 0.5f, 3}, {5, 0.5f, 3}));
+    EXPECT_EQ(Physics::Counters().poseLooks, 2);
+    Physics::EnableCounters(false);
 }
 
 TEST_F(PhysicsTest, ParentMoveAndScaleReachChildCollider) {
@@ -233,4 +311,49 @@ TEST_F(PhysicsTest, CastsStartingInsideAColliderDoNotHitIt) {
     EXPECT_FALSE(Physics::Linecast({0, 0, 0}, {1, 0, 0})) << "nor when it ends inside it too";
     EXPECT_FALSE(Physics::Linecast({3, 0, 0}, {3, 0, 0})) << "an empty segment meets nothing";
     (void)box;
+}
+
+namespace {
+
+// Two files of frozen capsules walk through each other across a floor, steered every step the
+// way the game steers its fighters: where they end up.
+std::vector<glm::vec3> Crossing() {
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform().localPosition = {0, -0.5f, 0};
+    floor->AddComponent<BoxCollider>()->size = {60, 1, 60};
+    std::vector<Rigidbody*> walkers;
+    for (int i = 0; i < 16; ++i) {
+        SceneObject* o = SceneObject::Create("Walker");
+        const float side = i % 2 ? 1.0f : -1.0f;
+        o->transform().localPosition = {side * 6, 0, (i / 2) * 0.9f};
+        auto* c = o->AddComponent<CapsuleCollider>();
+        c->radius = 0.4f;
+        c->height = 1.8f;
+        c->center = {0, 0.9f, 0};
+        auto* rb = o->AddComponent<Rigidbody>();
+        rb->freezeRotation = true;
+        rb->mass = 70;
+        walkers.push_back(rb);
+    }
+    for (int step = 0; step < 300; ++step) {
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float side = i % 2 ? -1.0f : 1.0f;
+            const glm::vec3 v = walkers[i]->velocity();
+            walkers[i]->SetVelocity({side * 2.5f, v.y, std::sin(step * 0.05f + i) * 0.8f});
+        }
+        Runtime::Get().Step(0.02f);
+    }
+    std::vector<glm::vec3> rest;
+    for (Rigidbody* rb : walkers) rest.push_back(rb->sceneObject()->transform().position());
+    return rest;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, AfterAResetTheSameSceneMovesExactlyTheSameWay) {
+    const std::vector<glm::vec3> first = Crossing();
+    for (int run = 0; run < 3; ++run) {
+        Runtime::Get().Reset();
+        EXPECT_TRUE(Crossing() == first) << "run " << run + 2 << " went another way";
+    }
 }

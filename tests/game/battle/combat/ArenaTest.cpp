@@ -40,6 +40,9 @@
 #include "game/data/tables/NpcConfigData.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,7 +69,24 @@ struct Outcome {
     std::map<std::string, int> lines;   // "skill charge start" etc.
     bool chargerWalksAgain = false;
     size_t hash = 0;
+    int Lines(const char* what) const {
+        auto it = lines.find(what);
+        return it == lines.end() ? 0 : it->second;
+    }
 };
+
+size_t PoseHash(const glm::vec3& p) {
+    uint32_t bits[3];
+    std::memcpy(bits, &p, sizeof bits);
+    return std::hash<uint32_t>{}(bits[0]) ^ std::hash<uint32_t>{}(bits[1]) << 1 ^
+           std::hash<uint32_t>{}(bits[2]) << 2;
+}
+
+// How the test's player plays. HoldThenFight: it holds its fire for 20 s, so every enemy
+// closes in and uses its attack, then fires and steps back from whoever comes within 2.5 m (a
+// gun pressed into an enemy fires from inside it and misses). Circle: it circles from the start,
+// firing as it goes.
+enum class Play { HoldThenFight, Circle };
 
 class ArenaTest : public testsupport::ResourceFixture {
 protected:
@@ -124,7 +144,7 @@ protected:
         return o;
     }
 
-    Outcome Fight(uint64_t seed);
+    Outcome Fight(uint64_t seed, Play play);
 };
 
 // The level director's set-up of an enemy of row `npcId` at `at`.
@@ -175,7 +195,7 @@ Entity* SpawnEnemy(DataTableProxy* tables, BattleProxy* battle, SceneProxy* scen
     return e;
 }
 
-Outcome ArenaTest::Fight(uint64_t seed) {
+Outcome ArenaTest::Fight(uint64_t seed, Play play) {
     engine::Random::Seed(seed);
     auto& facade = engine::Facade::Instance();
     facade.Reset();
@@ -210,7 +230,7 @@ Outcome ArenaTest::Fight(uint64_t seed) {
     hero->uid = player->GUID;
     hero->hp = 1000;  // the test watches the enemies' whole fight, not the player's death
     hero->hpMax = AttributeParam(1000);
-    hero->damage = AttributeParam(30);  // the weapon's and talents' share, as the mount sums it
+    hero->damage = AttributeParam(30);  // the talents' share: the mount adds the weapon's
     hero->moveSpeed = AttributeParam(4);
     hero->visibleTimeWhenHurt = 0.5f;
     const auto* weapon = tables->GetVO<WeaponDataVO>("SkillConfig_C", 1001);
@@ -221,7 +241,7 @@ Outcome ArenaTest::Fight(uint64_t seed) {
     hero->bulletTrack = AttributeParam(float(weapon->ListNum));
     hero->bulletAngle = AttributeParam(float(weapon->Angle));
     hero->firstAtkTime = 0.3f;
-    BattlePropertyVO* heroVo = battle->SetProperty(std::move(hero));
+    battle->SetProperty(std::move(hero));
     scene->SetPlayer(player);
     player->AddComponent<MovementComponent>(glm::vec3(0.0f));
     player->AddComponent<SpeedComponent>(4.0f);
@@ -235,17 +255,10 @@ Outcome ArenaTest::Fight(uint64_t seed) {
     search->checkAngle = float(weapon->WeaponAngle);
     search->rangeCheckType = weapon->WeaponAngle == 360 ? RangeCheckEnum::RANGEENUM_SPHERE
                                                         : RangeCheckEnum::RANGEENUM_SECTOR;
-    player->LoadSceneObject(
-        "Assets/Main/Prefabs/MainPlayer/MainPlayerGeneric.prefab", nullptr,
-        [heroVo, weapon](Entity* p, const std::any&) {
-            Entity* gun = Entity::Create();
-            gun->LoadSceneObject(
-                weapon->StrWeaponModelBody, p->transform(),
-                [heroVo, p](Entity* g, const std::any&) {
-                    g->sceneObject()->SetLayerRecursively(p->sceneObject()->layer());
-                    g->AddComponent<RangeAttackComponent>(heroVo)->holder = p;
-                });
-        });
+    if (play == Play::HoldThenFight) search->timer = 20;
+    // The template's hand point mounts weapon 1001 from the record, as in a level.
+    player->LoadSceneObject("Assets/Main/Prefabs/MainPlayer/MainPlayerGeneric.prefab", nullptr,
+                            {});
 
     // One enemy of each kind at the stage's points.
     const std::pair<int, const char*> kinds[] = {{10001, "Point3"}, {10002, "Point8"},
@@ -282,13 +295,41 @@ Outcome ArenaTest::Fight(uint64_t seed) {
         if (details.rfind("skill ", 0) == 0) ++out.lines[details.substr(0, details.rfind(' '))];
     });
     const std::string chargerUid = charger->GUID;
+    auto* walk = player->GetComponent<MovementComponent>();
     for (int frame = 0; frame < 60 * 30; ++frame) {
+        // A thumb on the stick: round a circle of 4 m every 6.3 s.
+        const float t = frame / 30.0f;
+        if (play == Play::Circle) walk->moveDirection = {std::cos(t), 0, -std::sin(t)};
+        if (play == Play::HoldThenFight && t >= 20) {
+            glm::vec3 away(0.0f);
+            float nearest = 2.5f;
+            for (Entity* e : enemies) {
+                if (!e->IsAlive || std::find(uids.begin(), uids.end(), e->GUID) == uids.end())
+                    continue;
+                glm::vec3 off = player->Position() - e->Position();
+                off.y = 0;
+                if (glm::length(off) < nearest) {
+                    nearest = glm::length(off);
+                    away = glm::normalize(off);
+                }
+            }
+            walk->moveDirection = away;
+        }
         Frame(1.0f / 30);
         // The director takes the dead away.
-        for (const std::string& uid : dead)
+        for (const std::string& uid : dead) {
+            out.hash = out.hash * 31 + std::hash<int>{}(frame);
             for (Entity* e : enemies)
                 if (e->IsAlive && e->GUID == uid) e->Destroy();
+        }
         dead.clear();
+        // Where everyone stands each second, to the last bit: any drift shows.
+        if (frame % 30 == 0) {
+            out.hash = out.hash * 31 + PoseHash(player->Position());
+            for (Entity* e : enemies)
+                if (e->IsAlive && std::find(uids.begin(), uids.end(), e->GUID) != uids.end())
+                    out.hash = out.hash * 31 + PoseHash(e->Position());
+        }
         if (charger->IsAlive && charger->GUID == chargerUid && out.lines["skill charge end"] > 0 &&
             charger->GetComponent<PathFindComponent>())
             out.chargerWalksAgain = true;
@@ -308,25 +349,33 @@ Outcome ArenaTest::Fight(uint64_t seed) {
 
 }  // namespace
 
-TEST_F(ArenaTest, EveryKindFightsNobodyDiesTwiceAndTheSameSeedEndsTheSameWay) {
+TEST_F(ArenaTest, EveryKindClosesInHitsAndDiesOnceAndTheSameSeedEndsTheSameWay) {
     Start(FightAssets());
-    const Outcome first = Fight(5);
-    auto lines = [&first](const char* what) {
-        auto it = first.lines.find(what);
-        return it == first.lines.end() ? 0 : it->second;
-    };
+    const Outcome first = Fight(5, Play::HoldThenFight);
     EXPECT_GT(first.playerHits, 0) << "enemies walked round the walls and hit the player";
-    EXPECT_GE(first.deaths.size(), 2u) << "the player's rifle kills";
+    EXPECT_EQ(first.deaths.size(), 6u) << "the player's rifle kills every kind";
     for (const auto& [uid, count] : first.deaths) EXPECT_EQ(count, 1) << uid << " died once";
-    EXPECT_EQ(lines("skill charge start"), lines("skill charge end")) << "every charge ends";
-    if (lines("skill charge end") > 0) {
-        EXPECT_TRUE(first.chargerWalksAgain);
-    }
-    EXPECT_EQ(lines("skill blast end"), 1) << "the exploder blasts once";
-    EXPECT_GT(lines("skill slam end"), 0) << "the boss's slam lands";
+    EXPECT_GT(first.Lines("skill charge start"), 0) << "the charger charged";
+    EXPECT_EQ(first.Lines("skill charge start"), first.Lines("skill charge end"))
+        << "every charge ends";
+    EXPECT_TRUE(first.chargerWalksAgain);
+    EXPECT_EQ(first.Lines("skill blast end"), 1) << "the exploder blasts once";
+    EXPECT_GT(first.Lines("skill slam end"), 0) << "the boss's slam lands";
 
     engine::Runtime::Get().Reset();
     app.reset();
     Start(FightAssets());
-    EXPECT_EQ(Fight(5).hash, first.hash) << "same seed, same end";
+    EXPECT_EQ(Fight(5, Play::HoldThenFight).hash, first.hash) << "same seed, same end";
+}
+
+TEST_F(ArenaTest, ACirclingPlayerEndsTheSameWayForTheSameSeed) {
+    Start(FightAssets());
+    const Outcome first = Fight(8, Play::Circle);
+    EXPECT_EQ(first.deaths.size(), 6u) << "the circling rifle kills every kind too";
+    for (int run = 0; run < 2; ++run) {
+        engine::Runtime::Get().Reset();
+        app.reset();
+        Start(FightAssets());
+        EXPECT_EQ(Fight(8, Play::Circle).hash, first.hash) << "run " << run + 2;
+    }
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "game/battle/combat/BulletPathCheck.h"
 #include "game/battle/combat/DamageComponent.h"
@@ -12,6 +13,8 @@
 #include "tests/game/battle/combat/CombatFixture.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace combattest;
 
@@ -111,6 +114,29 @@ TEST_F(MeleeSkillTest, AChargeAcrossOpenFloorRunsItsTimeUntargetableAndWalksAgai
     EXPECT_EQ(model->layer(), engine::Layers::NameToLayer("Enemy"))
         << "bullets hit the model again";
     EXPECT_EQ(PlayerHp(), 10);
+}
+
+TEST_F(MeleeSkillTest, AChargerKilledInItsWarningEndsItsChargeWhenTakenAway) {
+    std::vector<std::string> lines;
+    engine::Trace::Enable("combat");
+    engine::Trace::SetSink([&](const std::string&, const std::string& details) {
+        if (details.rfind("skill charge", 0) == 0) lines.push_back(details);
+    });
+    player->SetPosition({0, 0, 30});
+    Entity* charger = Fighter(2, {0, 0, 0}, 40);
+    const std::string uid = charger->GUID;
+    Frame(0.01f);
+    ASSERT_EQ(lines, std::vector<std::string>{"skill charge start " + uid});
+    BattlePropertyVO* killer = Record(player);
+    killer->damage = AttributeParam(50);
+    charger->GetComponent<DamageableComponent>()->TakeDamage(killer, 1, {});
+    EXPECT_EQ(deaths, 1);
+    Seconds(2);
+    EXPECT_EQ(lines.size(), 1u) << "a corpse never dashes, so its charge does not end yet";
+    charger->Destroy();  // the director takes the dead away
+    EXPECT_EQ(lines.back(), "skill charge end " + uid);
+    engine::Trace::SetSink({});
+    engine::Trace::Enable("combat", false);
 }
 
 TEST_F(MeleeSkillTest, AChargeIntoAWallEndsAtOnceAndOneIntoThePlayerHurtsIt) {
