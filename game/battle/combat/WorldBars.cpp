@@ -3,12 +3,12 @@
 #include "engine/mvc/Facade.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
-#include "framework/app/UIManager.h"
-#include "framework/app/WorldParam.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/WorldParam.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/OccupyPointWindowParam.h"
-#include "game/data/UIConfig.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <optional>
 

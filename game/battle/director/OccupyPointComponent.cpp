@@ -2,15 +2,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/WorldBars.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/OccupyPointDataVO.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/OccupyPointDataVO.h"
 
 #include <glm/geometric.hpp>
 

@@ -2,7 +2,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/WorldBars.h"
 #include "game/battle/director/OccupyPointComponent.h"
 #include "game/battle/level/OccupyDataVO.h"
