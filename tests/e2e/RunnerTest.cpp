@@ -86,9 +86,10 @@ TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
 }
 
 TEST(Runner, GoodFlagsAtTheirLimitsRun) {
-    GameRun run = RunGame({"--frames", "2", "--seed", "18446744073709551615", "--clock",
-                           "2024-02-29 23:59:59", "--screen", "800x600", "--safe-area-top", "599",
-                           "--trace", "startup,event", "--dev", "--unlock-all-funcs"});
+    GameRun run =
+        RunGame({"--frames", "2", "--seed", "18446744073709551615", "--clock",
+                 "2024-02-29 23:59:59", "--screen", "800x600", "--safe-area-top", "599", "--trace",
+                 "startup,event", "--dev", "--unlock-all-funcs", "--stages", "all"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.Find("startup", "run seed=18446744073709551615 clock=2024-02-29 23:59:59"), 0)
         << run.output;
