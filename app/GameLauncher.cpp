@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/mvc/Facade.h"
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/storage/AppPaths.h"
-#include "framework/app/UIManager.h"
-#include "game/data/GameEntry.h"
-#include "game/data/UIConfig.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/save/PersistentDataProxy.h"
+#include "game/data/startup/GameEntry.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <cstdio>
 
@@ -121,6 +123,42 @@ engine::Json GameLauncher::Summary() const {
     out["state"] = entry.Id() ? names[static_cast<int>(reached)] : "NoEntry";
     out["error"] = failure;
     return out;
+}
+
+void StartGame(const RunOptions& options) {
+    GameLauncher::Get().Launch(options);
+}
+
+bool RunShouldStop() {
+    return GameLauncher::Get().ShouldStop();
+}
+
+namespace {
+
+const game::PersistentDataProxy* SaveStore() {
+    return engine::Facade::Instance().RetrieveProxy<game::PersistentDataProxy>(
+        game::PersistentDataProxy::NAME);
+}
+
+}  // namespace
+
+int RunExitCode() {
+    if (const int code = GameLauncher::Get().ExitCode()) return code;
+    const game::PersistentDataProxy* store = SaveStore();
+    return store && store->lastWriteFailed() ? GameLauncher::SaveFailed : 0;
+}
+
+engine::Json GameSummary() {
+    engine::Json summary = engine::Json::object();
+    summary["startup"] = GameLauncher::Get().Summary();
+    engine::Json saves = {{"written", 0}, {"failed", 0}};
+    if (const game::PersistentDataProxy* store = SaveStore()) {
+        saves["written"] = store->writesDone();
+        saves["failed"] = store->writesFailed();
+        if (!store->isAvailable()) saves["unavailable"] = store->whyUnavailable();
+    }
+    summary["saves"] = std::move(saves);
+    return summary;
 }
 
 }  // namespace app

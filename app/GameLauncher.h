@@ -3,7 +3,7 @@
 #include "app/RunOptions.h"
 #include "engine/core/Handle.h"
 #include "engine/json/JsonUtil.h"
-#include "framework/app/ApplicationEntry.h"
+#include "framework/app/entry/ApplicationEntry.h"
 
 #include <string>
 
@@ -48,5 +48,14 @@ private:
     RunOptions options;
     bool debugWindowOpened = false;
 };
+
+// The game's flow, which the runner drives.
+// Opens the packaged app the way a phone opens it.
+void StartGame(const RunOptions& options);
+// True once the game has reached an end that stops the run (a fatal start-up error).
+bool RunShouldStop();
+int RunExitCode();
+// What the game reports in the summary file.
+engine::Json GameSummary();
 
 }  // namespace app

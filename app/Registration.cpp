@@ -1,25 +1,22 @@
 #include "app/Registration.h"
 
-#include "app/GameLauncher.h"
 #include "app/RunnerEntry.h"
 #include "engine/anim/AnimRegistration.h"
 #include "engine/audio/AudioRegistration.h"
 #include "engine/bt/BtRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/input/InputRegistration.h"
-#include "engine/mvc/Facade.h"
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
+#include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/data/PersistentDataProxy.h"
-#include "game/data/StartupRegistration.h"
+#include "game/data/startup/StartupRegistration.h"
 #include "game/home/HomeRegistration.h"
 #include "game/platform/PlatformRegistration.h"
 #include "game/shop/ShopRegistration.h"
@@ -50,42 +47,6 @@ void RegisterAll() {
     game::RegisterDailyClasses();
     // Last, so the runner's traced entry is what the first scene's "GameEntry" makes.
     RunnerEntry::RegisterComponentTypes();
-}
-
-void StartGame(const RunOptions& options) {
-    GameLauncher::Get().Launch(options);
-}
-
-bool RunShouldStop() {
-    return GameLauncher::Get().ShouldStop();
-}
-
-namespace {
-
-const game::PersistentDataProxy* SaveStore() {
-    return engine::Facade::Instance().RetrieveProxy<game::PersistentDataProxy>(
-        game::PersistentDataProxy::NAME);
-}
-
-}  // namespace
-
-int RunExitCode() {
-    if (const int code = GameLauncher::Get().ExitCode()) return code;
-    const game::PersistentDataProxy* store = SaveStore();
-    return store && store->lastWriteFailed() ? GameLauncher::SaveFailed : 0;
-}
-
-engine::Json GameSummary() {
-    engine::Json summary = engine::Json::object();
-    summary["startup"] = GameLauncher::Get().Summary();
-    engine::Json saves = {{"written", 0}, {"failed", 0}};
-    if (const game::PersistentDataProxy* store = SaveStore()) {
-        saves["written"] = store->writesDone();
-        saves["failed"] = store->writesFailed();
-        if (!store->isAvailable()) saves["unavailable"] = store->whyUnavailable();
-    }
-    summary["saves"] = std::move(saves);
-    return summary;
 }
 
 }  // namespace app

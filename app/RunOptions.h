@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ struct RunOptions {
     int screenHeight = 1080;
     int safeAreaTop = 0;             // pixels of notch at the top edge, left out of the safe area
     std::string autopilot = "play";  // "play" or "idle": how the hero is steered in a level
+    // Not a flag: called around each frame (before: true, after: false) by code that runs the
+    // runner as a library, such as the full-level benchmark, which times the frames.
+    std::function<void(bool before)> aroundFrame;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Autopilot.h"
+#include "app/GameLauncher.h"
 #include "app/Registration.h"
 #include "app/ScreenPilot.h"
 #include "engine/assets/WorkBudget.h"
@@ -13,14 +14,14 @@
 #include "engine/core/Trace.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/UIManager.h"
-#include "game/data/ChallengeData.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DailyTaskConfigData.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/MissionConfigData.h"
-#include "game/data/UIConfig.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/profile/ChallengeData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DailyTaskConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/MissionConfigData.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <fmt/format.h>
 
@@ -141,7 +142,9 @@ int Runner::Run() {
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        if (options.aroundFrame) options.aroundFrame(true);
         runtime.Step(dt);
+        if (options.aroundFrame) options.aroundFrame(false);
         ++framesRun;
         // After each frame: the pilot looks, then queues the input of the next one.
         DriveStages(screens);

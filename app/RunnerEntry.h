@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/GameEntry.h"
+#include "game/data/startup/GameEntry.h"
 
 namespace app {
 

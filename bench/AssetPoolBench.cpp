@@ -6,8 +6,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/AesEncrypt.h"
-#include "framework/app/AssetBundleConfig.h"
+#include "framework/app/settings/AesEncrypt.h"
+#include "framework/app/settings/AssetBundleConfig.h"
 #include "framework/kit/ResourceManager.h"
 #include "framework/kit/SceneObjectPool.h"
 

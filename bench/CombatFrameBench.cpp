@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/ResourceManager.h"
 #include "game/battle/combat/AutoDestroySystem.h"
@@ -34,7 +34,7 @@
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <benchmark/benchmark.h>
 

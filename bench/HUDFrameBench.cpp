@@ -9,10 +9,10 @@
 #include "engine/json/JsonUtil.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
-#include "framework/app/Entity.h"
-#include "framework/app/MediatorCacheProxy.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/entry/MediatorCacheProxy.h"
+#include "framework/app/ui/AppUIRegistration.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
@@ -20,9 +20,9 @@
 #include "game/battle/level/OnLevelCreateData.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/battle_ui/BattleUIRegistration.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/StartupRegistration.h"
-#include "game/data/UIConfig.h"
+#include "game/data/startup/StartupRegistration.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,16 +1,16 @@
-# The rooms under game/ depend downward only: a file includes headers of its own room and of the
-# rooms its room's DEPS reach, never of a room above or beside it.
+# The rooms under game/ and framework/ depend downward only: a file includes headers of its own
+# room and of the rooms its room's DEPS reach, never of a room above or beside it.
 #
 # At configure time game_include_direction_test() writes each room's reachable rooms from the
 # DEPS game_library recorded, and adds the test that runs this file as a script to check every
-# source under game/.
+# source under game/ and framework/.
 
 function(game_include_direction_test)
   get_property(rooms GLOBAL PROPERTY GAME_LIBRARY_ROOMS)
   set(text "")
   foreach(target IN LISTS rooms)
     get_property(folder GLOBAL PROPERTY GAME_ROOM_FOLDER_${target})
-    if(NOT folder MATCHES "^game/")
+    if(NOT folder MATCHES "^(game|framework)/")
       continue()
     endif()
     # Everything the room's DEPS reach, walked breadth first.
@@ -49,7 +49,7 @@ if(CMAKE_SCRIPT_MODE_FILE AND ROOMS_FILE)
   foreach(room IN LISTS GAME_CHECK_ROOMS)
     file(GLOB files ${SOURCE_DIR}/${room}/*.h ${SOURCE_DIR}/${room}/*.cpp)
     foreach(path IN LISTS files)
-      file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/")
+      file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(game|framework)/")
       foreach(line IN LISTS includes)
         string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
         get_filename_component(headerRoom ${header} DIRECTORY)

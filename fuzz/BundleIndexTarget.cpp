@@ -1,5 +1,5 @@
-#include "framework/app/AesEncrypt.h"
-#include "framework/app/AssetBundleConfig.h"
+#include "framework/app/settings/AesEncrypt.h"
+#include "framework/app/settings/AssetBundleConfig.h"
 #include "fuzz/FuzzTargets.h"
 
 namespace fuzz {

@@ -1,8 +1,8 @@
 #include "engine/storage/AppPaths.h"
-#include "framework/app/AesEncrypt.h"
+#include "framework/app/settings/AesEncrypt.h"
 #include "fuzz/FuzzTargets.h"
-#include "game/data/PersistentDataProxy.h"
-#include "game/data/PlayerDataVO.h"
+#include "game/data/profile/PlayerDataVO.h"
+#include "game/data/save/PersistentDataProxy.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 #include "fuzz/FuzzTargets.h"
-#include "game/data/ChapterData.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/TableReader.h"
-#include "game/data/WeaponDataVO.h"
+#include "game/data/records/TableReader.h"
+#include "game/data/tables/ChapterData.h"
+#include "game/data/tables/ItemConfigData.h"
+#include "game/data/tables/WeaponDataVO.h"
 
 #include <string_view>
 

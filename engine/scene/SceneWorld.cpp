@@ -3,8 +3,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/UpdateTimings.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -73,7 +75,15 @@ void SceneWorld::Walk(HookList list, void (*call)(Component&)) {
         if (!c || c->destroyed || !c->effectiveEnabled || (c->skippedHooks & skip)) continue;
         // No SafeInvoke here: the owner's name is only needed when something throws.
         try {
-            call(*c);
+            if (UpdateTimings::Enabled()) {
+                const auto begin = std::chrono::steady_clock::now();
+                call(*c);
+                UpdateTimings::Add(
+                    *c, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin)
+                            .count());
+            } else {
+                call(*c);
+            }
         } catch (const std::exception& e) {
             Log::Error("{} update: {}", c->name(), e.what());
         } catch (...) {

@@ -1,6 +1,6 @@
 #include "game/battle_ui/BattleResultMediator.h"
 
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 
 namespace game {
 

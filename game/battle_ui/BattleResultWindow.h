@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/ItemData.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/tables/MissionConfigData.h"
 
 #include <cstdint>
 #include <functional>

@@ -20,14 +20,14 @@
 #include "game/battle_ui/SetOutScreenHintPosComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
 #include "engine/scene/ComponentTypes.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle_ui/BattleResultMediator.h"
 #include "game/battle_ui/BattleResultWindow.h"
 #include "game/battle_ui/PauseWindow.h"
 #include "game/battle_ui/PopToggleAnime.h"
 #include "game/battle_ui/ReviveMediator.h"
 #include "game/battle_ui/ReviveWindow.h"
-#include "game/data/NotificationTrace.h"
+#include "game/data/startup/NotificationTrace.h"
 
 namespace game {
 

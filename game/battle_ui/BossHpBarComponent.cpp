@@ -8,8 +8,8 @@
 #include "framework/kit/ResourceManager.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "framework/app/UIComponent.h"
+#include "framework/app/ui/UIComponent.h"
 #include "game/battle_ui/BossHealthData.h"
 
 #include <array>

@@ -5,14 +5,14 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "framework/app/SpriteExtensions.h"
+#include "framework/app/ui/SpriteExtensions.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/BuffDataVO.h"
-#include "game/data/BuffConfigData.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/BuffConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <algorithm>
 

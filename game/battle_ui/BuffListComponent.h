@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Color.h"
-#include "framework/app/UIComponent.h"
+#include "framework/app/ui/UIComponent.h"
 #include "game/battle/level/BuffDataVO.h"
 
 #include <optional>

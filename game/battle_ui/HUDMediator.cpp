@@ -1,9 +1,10 @@
 #include "game/battle_ui/HUDMediator.h"
 
+#include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Color.h"
-#include "framework/app/Entity.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/BuffDataVO.h"
@@ -15,7 +16,7 @@
 #include "game/battle_ui/HUDWindow.h"
 #include "game/battle_ui/IntegralUIComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
-#include "game/data/ConvertUtils.h"
+#include "game/data/utils/ConvertUtils.h"
 
 namespace game {
 
@@ -150,9 +151,13 @@ void HUDMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == "ZOMBIE_CRAZY_START") {
         w->WarningShow(11007, 2);
         if (tasks) tasks->ShowMessageLight(true);
+        engine::Trace::Event("battle", "hud craze banner 11007 light {}", tasks ? "on" : "-");
     } else if (name == "ZOMBIE_CRAZY_END") {
         if (tasks) tasks->ShowMessageLight(false);
-        if (const int* textId = IntOf(n)) w->MiddleTextHint(*textId, 2);
+        const int* textId = IntOf(n);
+        if (textId) w->MiddleTextHint(*textId, 2);
+        engine::Trace::Event("battle", "hud craze hint {} light {}", textId ? *textId : 0,
+                             tasks ? "off" : "-");
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ui/Color.h"
-#include "framework/app/Entity.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIWindow.h"
 #include "framework/kit/TimerTask.h"
-#include "game/data/LevelType.h"
+#include "game/data/tables/LevelType.h"
 
 #include <any>
 #include <functional>

@@ -12,13 +12,13 @@
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle_ui/HUDWindow.h"
-#include "game/data/ChallengeData.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
-#include "game/data/OpenTipsCommand.h"
-#include "game/data/OpenTipsParam.h"
-#include "game/data/UIUtils.h"
+#include "game/data/profile/ChallengeData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
+#include "game/data/ui/OpenTipsCommand.h"
+#include "game/data/ui/OpenTipsParam.h"
+#include "game/data/ui/UIUtils.h"
 
 #include <fmt/format.h>
 

@@ -3,13 +3,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Image.h"
-#include "framework/app/SpriteExtensions.h"
+#include "framework/app/ui/SpriteExtensions.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle_ui/HostageHpProgressMediator.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/Entity.h"
-#include "framework/app/UIComponent.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIComponent.h"
 #include "framework/kit/TimerTask.h"
 
 #include <glm/vec3.hpp>

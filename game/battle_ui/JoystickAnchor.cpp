@@ -4,7 +4,7 @@
 #include "engine/input/OnScreenStick.h"
 #include "engine/ui/FadeGroup.h"
 #include "framework/kit/TimerManager.h"
-#include "game/data/UIUtils.h"
+#include "game/data/ui/UIUtils.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include "game/battle/level/OccupyPointWindowParam.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/OccupyPointDataVO.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/OccupyPointDataVO.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 
 #include <string>
 #include <vector>

@@ -9,9 +9,9 @@
 #include "engine/ui/Toggle.h"
 #include "framework/kit/AudioManager.h"
 #include "game/battle_ui/PopToggleAnime.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/UIUtils.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/ui/UIUtils.h"
 
 namespace game {
 

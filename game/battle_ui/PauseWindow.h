@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/PopWindow.h"
+#include "game/data/ui/PopWindow.h"
 
 namespace engine {
 class Toggle;

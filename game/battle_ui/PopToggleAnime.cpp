@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/data/UIUtils.h"
+#include "game/data/ui/UIUtils.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/app/SpriteExtensions.h"
+#include "framework/app/ui/SpriteExtensions.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 namespace game {
 

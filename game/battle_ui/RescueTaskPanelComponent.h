@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/UIComponent.h"
+#include "framework/app/ui/UIComponent.h"
 
 #include <string>
 

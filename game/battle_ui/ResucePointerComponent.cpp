@@ -3,7 +3,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/mvc/Facade.h"
 #include "engine/ui/Image.h"
-#include "framework/app/SpriteExtensions.h"
+#include "framework/app/ui/SpriteExtensions.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Color.h"
-#include "framework/app/UIComponent.h"
+#include "framework/app/ui/UIComponent.h"
 #include "framework/kit/TimerTask.h"
 
 #include <string>

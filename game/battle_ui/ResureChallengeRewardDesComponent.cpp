@@ -5,12 +5,12 @@
 #include "engine/ui/Text.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/data/ChallengeAttribute.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/NumberExtend.h"
-#include "game/data/UIUtils.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/ChallengeAttribute.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/ItemConfigData.h"
+#include "game/data/ui/UIUtils.h"
+#include "game/data/utils/NumberExtend.h"
 
 namespace game {
 

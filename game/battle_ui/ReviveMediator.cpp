@@ -1,6 +1,6 @@
 #include "game/battle_ui/ReviveMediator.h"
 
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle_ui/ReviveWindow.h"
 
 namespace game {

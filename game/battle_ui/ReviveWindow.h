@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/battle/level/ReviveParams.h"
 
 #include <functional>

@@ -13,7 +13,7 @@
 #include "game/battle/level/PointerCreaterType.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle_ui/ResucePointerComponent.h"
-#include "game/data/CharacterProxy.h"
+#include "game/data/profile/CharacterProxy.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/Entity.h"
-#include "framework/app/UIComponent.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/ui/UIComponent.h"
 
 #include <glm/glm.hpp>
 

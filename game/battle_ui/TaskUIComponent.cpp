@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UITweens.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
@@ -18,10 +18,10 @@
 #include "game/battle_ui/RescueTaskPanelComponent.h"
 #include "game/battle_ui/ResureChallengeRewardDesComponent.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/CollectEffectData.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/UIUtils.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/ItemConfigData.h"
+#include "game/data/ui/CollectEffectData.h"
+#include "game/data/ui/UIUtils.h"
 
 namespace game {
 

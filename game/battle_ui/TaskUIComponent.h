@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/UIComponent.h"
-#include "game/data/TaskConfigData.h"
+#include "framework/app/ui/UIComponent.h"
+#include "game/data/tables/TaskConfigData.h"
 
 #include <vector>
 

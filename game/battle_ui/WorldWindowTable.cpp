@@ -1,7 +1,7 @@
 #include "game/battle_ui/WorldWindowTable.h"
 
-#include "framework/app/UIManager.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/UIWindow.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotProxy.h"
 #include "game/daily/UpdateSignInDataCommand.h"
-#include "game/data/StartupServices.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 

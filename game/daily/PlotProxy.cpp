@@ -1,12 +1,12 @@
 #include "game/daily/PlotProxy.h"
 
 #include "engine/mvc/Facade.h"
-#include "framework/app/UIManager.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/PlotDialogueConfigData.h"
-#include "game/data/PlotStoryllustrationConfigData.h"
-#include "game/data/UIConfig.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/PlotDialogueConfigData.h"
+#include "game/data/tables/PlotStoryllustrationConfigData.h"
+#include "game/data/ui/UIConfig.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
-#include "game/data/NotificationTrace.h"
+#include "game/data/startup/NotificationTrace.h"
 #include "game/home/MainBannerMediator.h"
 #include "game/home/MainBannerWindow.h"
 #include "game/home/MainDockerMediator.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/tween/Sequence.h"
-#include "framework/app/UIWindow.h"
-#include "game/data/PlayerDataTranscript.h"
-#include "game/data/ShopConfigDataVO.h"
+#include "framework/app/ui/UIWindow.h"
+#include "game/data/profile/PlayerDataTranscript.h"
+#include "game/data/tables/ShopConfigDataVO.h"
 
 #include <string>
 

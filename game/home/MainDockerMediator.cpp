@@ -1,7 +1,7 @@
 #include "game/home/MainDockerMediator.h"
 
-#include "game/data/FuncUnlock.h"
-#include "game/data/ShopConfigDataVO.h"
+#include "game/data/tables/FuncUnlock.h"
+#include "game/data/tables/ShopConfigDataVO.h"
 #include "game/home/MainDockerWindow.h"
 
 namespace game {

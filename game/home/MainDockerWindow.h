@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/app/UIWindow.h"
-#include "framework/app/UIWindowParams.h"
+#include "framework/app/ui/UIWindow.h"
+#include "framework/app/ui/UIWindowParams.h"
 #include "framework/kit/TimerTask.h"
-#include "game/data/FuncUnlock.h"
-#include "game/data/ShopConfigDataVO.h"
+#include "game/data/tables/FuncUnlock.h"
+#include "game/data/tables/ShopConfigDataVO.h"
 
 #include <array>
 #include <string>

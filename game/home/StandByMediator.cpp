@@ -1,6 +1,6 @@
 #include "game/home/StandByMediator.h"
 
-#include "game/data/FuncUnlock.h"
+#include "game/data/tables/FuncUnlock.h"
 #include "game/home/StandByWindow.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/input/InputAction.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "framework/kit/TimerTask.h"
-#include "game/data/ChestData.h"
-#include "game/data/FuncUnlock.h"
+#include "game/data/profile/ChestData.h"
+#include "game/data/tables/FuncUnlock.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/kit/TimerManager.h"
-#include "game/data/CharacterProxy.h"
+#include "game/data/profile/CharacterProxy.h"
 #include "game/platform/AdState.h"
 #include "game/platform/IAdClosedHandler.h"
 #include "game/platform/IShopPurchaseHandler.h"

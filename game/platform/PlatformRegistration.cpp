@@ -2,8 +2,8 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/mvc/Facade.h"
-#include "game/data/StartupServices.h"
-#include "game/data/TrackRichEventParam.h"
+#include "game/data/profile/TrackRichEventParam.h"
+#include "game/data/startup/StartupServices.h"
 #include "game/platform/EventValues.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/TrackRichEventCommand.h"

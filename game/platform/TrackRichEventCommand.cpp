@@ -1,7 +1,7 @@
 #include "game/platform/TrackRichEventCommand.h"
 
 #include "engine/core/Log.h"
-#include "game/data/TrackRichEventParam.h"
+#include "game/data/profile/TrackRichEventParam.h"
 #include "game/platform/EventValues.h"
 #include "game/platform/PlatformManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/ChestData.h"
-#include "game/data/DropItem.h"
-#include "game/data/WeaponDataParam.h"
+#include "game/data/profile/ChestData.h"
+#include "game/data/profile/WeaponDataParam.h"
+#include "game/data/tables/DropItem.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "framework/kit/TimerTask.h"
 #include "game/shop/OpenPackEffect.h"
 #include "game/shop/OpenPackParam.h"

@@ -1,9 +1,9 @@
 #include "game/shop/OpenReceiveRewardCommand.h"
 
-#include "framework/app/UIManager.h"
-#include "game/data/ItemData.h"
-#include "game/data/PopWindowParam.h"
-#include "game/data/UIConfig.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/ui/PopWindowParam.h"
+#include "game/data/ui/UIConfig.h"
 #include "game/shop/ReceivedRewaedParam.h"
 
 #include <vector>

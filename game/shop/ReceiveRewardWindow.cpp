@@ -7,12 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "framework/app/SpriteExtensions.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/ui/SpriteExtensions.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/UIUtils.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/ui/UIUtils.h"
 #include "game/shop/ReceivedRewaedParam.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "game/data/PopWindow.h"
+#include "game/data/ui/PopWindow.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/ItemData.h"
+#include "game/data/tables/ItemData.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/mvc/Proxy.h"
-#include "game/data/DataTable.h"
-#include "game/data/IntMap.h"
-#include "game/data/ItemData.h"
-#include "game/data/ShopConfigDataVO.h"
+#include "game/data/records/DataTable.h"
+#include "game/data/records/IntMap.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/tables/ShopConfigDataVO.h"
 #include "game/platform/IShopPurchaseHandler.h"
 
 #include <cstdint>

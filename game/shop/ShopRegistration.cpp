@@ -1,7 +1,7 @@
 #include "game/shop/ShopRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIWindow.h"
 #include "game/shop/GetFloatingBoxRewardCommand.h"
 #include "game/shop/LoadFloatingBoxCommand.h"
 #include "game/shop/OpenMainGiftWindowCommand.h"

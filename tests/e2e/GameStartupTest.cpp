@@ -1,5 +1,5 @@
 #include "engine/json/JsonUtil.h"
-#include "game/data/PersistentDataProxy.h"
+#include "game/data/save/PersistentDataProxy.h"
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>

@@ -229,9 +229,9 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
         {"occupy",
          "4",
          "Occupy1",
-         {{"notify", "MISSIONSTATUSCHANGE 103"},
+         {{"notify", "MISSIONSTATUSCHANGE 140"},
           {"notify", "ONPOINTBEOCCUPY"},
-          {"notify", "MISSIONCOMPLATE 103"}}},
+          {"notify", "MISSIONCOMPLATE 140"}}},
         {"rescue",
          "3",
          "Hostage1",
@@ -248,7 +248,7 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
             Replace(tables / "MissionConfig_C.json", "Level01.asset", "Level" + n + ".asset");
             Replace(
                 tables / "MissionConfig_C.json", R"("levelTask": {"1": 101})",
-                std::string(R"("levelTask": {"1": )") + (c.stage[0] == '4' ? "103" : "104") + "}");
+                std::string(R"("levelTask": {"1": )") + (c.stage[0] == '4' ? "140" : "104") + "}");
             // A point of 10 is taken in two score steps; the enemies the script sends slow it by
             // nothing (a limit of 0 of them counts), and the first stage's pilot walks on, so
             // the zone is wide.

@@ -3,7 +3,7 @@
 // there byte for byte.
 #include "engine/core/Clock.h"
 #include "engine/json/JsonUtil.h"
-#include "framework/app/AesEncrypt.h"
+#include "framework/app/settings/AesEncrypt.h"
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>

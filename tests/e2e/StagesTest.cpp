@@ -1,7 +1,7 @@
 // Several stages in one run: home after each result, the start button into the next.
 
 #include "engine/json/JsonUtil.h"
-#include "framework/app/AesEncrypt.h"
+#include "framework/app/settings/AesEncrypt.h"
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tools/pack/Packer.h"
 
 #include "engine/json/JsonUtil.h"
-#include "framework/app/AesEncrypt.h"
+#include "framework/app/settings/AesEncrypt.h"
 
 #include <openssl/evp.h>
 #include <zip.h>

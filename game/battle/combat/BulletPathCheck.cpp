@@ -1,6 +1,6 @@
 #include "game/battle/combat/BulletPathCheck.h"
 
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 
 namespace game {
 

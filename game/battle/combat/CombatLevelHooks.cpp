@@ -1,6 +1,6 @@
 #include "game/battle/combat/CombatLevelHooks.h"
 
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/EffectParam.h"

@@ -16,6 +16,7 @@
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/GetCreatePointerTargetsSystem.h"
+#include "game/battle/combat/HaloComponent.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/HandPointWrapper.h"
@@ -43,14 +44,14 @@
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/combat/TaskMediator.h"
 #include "game/battle/combat/TaskSystem.h"
+#include "game/battle/combat/WhirlwindComponent.h"
 #include "game/battle/combat/WhirlwindSystem.h"
-#include "game/battle/combat/ZombieCrazeSystem.h"
 
 #include "game/battle/level/HostageComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/NotificationTrace.h"
-#include "game/data/StartupServices.h"
+#include "game/data/startup/NotificationTrace.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 
@@ -82,6 +83,8 @@ void RegisterCombatClasses() {
         "Game.CreateScreenPointerComponent");
     ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
     ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
+    ClassRegistry::Register<IComponent, WhirlwindComponent>("Game.WhirlwindComponent");
+    ClassRegistry::Register<IComponent, HaloComponent>("Game.HaloComponent");
     MuzzleWrapper::RegisterComponentTypes();
     HandPointWrapper::RegisterComponentTypes();
     EffectDestroy::RegisterComponentTypes();
@@ -110,8 +113,6 @@ void RegisterCombatClasses() {
     StartupServices::RegisterSystem("Game.CreateScreenPointerSystem",
                                     [] { CreateScreenPointerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HaloSystem", [] { HaloSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
-                                    [] { ZombieCrazeSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
     // The objectives' timeline for the runner: receipts, completions, occupations, contacts,
     // letters and arrows.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/level/PointerCreaterType.h"
-#include "game/data/NpcType.h"
+#include "game/data/tables/NpcType.h"
 
 #include <string>
 

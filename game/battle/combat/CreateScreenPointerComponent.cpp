@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/level/PointerCreateParam.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
+#include "framework/app/entity/BaseComponent.h"
 
 #include <glm/vec3.hpp>
 

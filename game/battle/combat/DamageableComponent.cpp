@@ -4,14 +4,14 @@
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "engine/physics/Rigidbody.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/combat/MeleeAttackComponent.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/SkillExplosion.h"
 #include "game/battle/level/BattleProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
 
 namespace game {
 

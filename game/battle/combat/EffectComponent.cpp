@@ -1,11 +1,11 @@
 #include "game/battle/combat/EffectComponent.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/EffectParam.h"
-#include "game/data/CommonUtils.h"
+#include "game/data/utils/CommonUtils.h"
 
 namespace game {
 

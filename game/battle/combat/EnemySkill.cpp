@@ -11,8 +11,8 @@
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/CommonUtils.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/utils/CommonUtils.h"
 
 namespace game {
 

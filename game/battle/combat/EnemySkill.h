@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/mvc/Notifier.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/TimerTask.h"
 #include "game/battle/combat/ISkill.h"
 

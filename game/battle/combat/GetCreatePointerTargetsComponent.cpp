@@ -1,7 +1,7 @@
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/level/OccupyProxy.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "game/battle/combat/CreateScreenPointerComponent.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/level/BattlePropertyVO.h"

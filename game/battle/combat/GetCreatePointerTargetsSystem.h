@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/ComponentSystem.h"
+#include "framework/app/entity/ComponentSystem.h"
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 
 #include <glm/vec3.hpp>

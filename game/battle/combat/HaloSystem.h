@@ -1,13 +1,29 @@
 #pragma once
 
-#include "framework/app/ComponentSystem.h"
+#include "framework/app/entity/ComponentSystem.h"
+#include "game/battle/combat/HaloComponent.h"
+#include "game/battle/combat/RangeCheckComponent.h"
+
+#include <string>
+#include <vector>
 
 namespace game {
 
-// Auras. Initialised at start-up; the battle issue gives it its components.
-class HaloSystem : public ComponentSystem<HaloSystem> {
+class SceneProxy;
+
+// Auras: on their range check's clock, those who left lose the buffs before those who came in
+// gain them. The candidates are gathered once per frame and shared by every aura.
+class HaloSystem : public ComponentSystem<HaloSystem, HaloComponent, RangeCheckComponent> {
 public:
-    void InjectEntity(Entity* entity) override { (void)entity; }
+    std::vector<Entity*> allEntities;
+    std::vector<std::string> willRemove;
+    std::vector<Entity*> willAdd;
+    SceneProxy* sceneProxy = nullptr;
+
+    void PreUpdate(float delta) override;
+    void OnUpdate(int index, Entity* entity, HaloComponent* halo,
+                  RangeCheckComponent* range) override;
+    void PostUpdate(float delta) override;
 };
 
 }  // namespace game

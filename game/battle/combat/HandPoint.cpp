@@ -5,17 +5,17 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/EntityExtensions.h"
+#include "framework/app/entity/EntityExtensions.h"
 #include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/WeaponBulletVO.h"
-#include "game/data/WeaponData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/WeaponData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/WeaponBulletVO.h"
 
 #include <cmath>
 

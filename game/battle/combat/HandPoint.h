@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/BaseComponent.h"
-#include "framework/app/Entity.h"
-#include "game/data/WeaponDataVO.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "framework/app/entity/Entity.h"
+#include "game/data/tables/WeaponDataVO.h"
 
 namespace engine {
 class Transform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/ComponentWrapper.h"
+#include "framework/app/entity/ComponentWrapper.h"
 #include "game/battle/combat/HandPoint.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/ComponentSystem.h"
+#include "framework/app/entity/ComponentSystem.h"
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"

@@ -11,9 +11,9 @@
 #include "game/battle/combat/SkillBigRangeDamage.h"
 #include "game/battle/combat/SkillExplosion.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
-#include "game/data/NpcSkillVO.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
+#include "game/data/tables/NpcSkillVO.h"
 
 namespace game {
 

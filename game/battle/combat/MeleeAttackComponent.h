@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/BaseComponent.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/TimerTask.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/BaseComponent.h"
+#include "framework/app/entity/BaseComponent.h"
 
 namespace engine {
 class SceneObject;

@@ -4,8 +4,8 @@
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,7 @@
 #include "game/battle/combat/PointerCandidates.h"
 
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/GetCreatePointerTargetsComponent.h"
 #include "game/battle/combat/PointerDataProxy.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/mvc/Proxy.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/CreatePointerProperty.h"
 
 #include <vector>

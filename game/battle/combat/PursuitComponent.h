@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
-#include "game/data/DropItem.h"
-#include "game/data/ItemConfigData.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "game/data/tables/DropItem.h"
+#include "game/data/tables/ItemConfigData.h"
 
 #include <memory>
 

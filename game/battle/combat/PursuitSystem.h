@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/ComponentSystem.h"
+#include "framework/app/entity/ComponentSystem.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/SpeedComponent.h"

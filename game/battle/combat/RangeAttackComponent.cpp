@@ -6,7 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/AutoDestroyComponent.h"
@@ -19,7 +19,7 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <glm/geometric.hpp>
 

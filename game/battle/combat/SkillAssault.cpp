@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/BulletPathCheck.h"
 #include "game/battle/combat/CombatEffects.h"
@@ -14,7 +14,7 @@
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/CommonUtils.h"
+#include "game/data/utils/CommonUtils.h"
 
 namespace game {
 void SkillAssault::Attack(Entity* t) {

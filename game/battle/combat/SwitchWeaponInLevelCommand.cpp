@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/BattleProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/ItemConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/ItemConfigData.h"
 
 namespace game {
 

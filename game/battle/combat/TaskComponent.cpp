@@ -8,11 +8,11 @@
 #include "game/battle/level/LevelRow.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/LevelData.h"
-#include "game/data/NpcConfigData.h"
-#include "game/data/TaskConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/LevelData.h"
+#include "game/data/tables/NpcConfigData.h"
+#include "game/data/tables/TaskConfigData.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
-#include "game/data/MissionConfigData.h"
-#include "game/data/TaskConfigData.h"
+#include "framework/app/entity/BaseComponent.h"
+#include "game/data/tables/MissionConfigData.h"
+#include "game/data/tables/TaskConfigData.h"
 
 #include <cstdint>
 #include <functional>

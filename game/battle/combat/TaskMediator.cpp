@@ -1,10 +1,10 @@
 #include "game/battle/combat/TaskMediator.h"
 
 #include "engine/mvc/Notification.h"
-#include "framework/app/IComponent.h"
+#include "framework/app/entity/IComponent.h"
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/ConvertUtils.h"
+#include "game/data/utils/ConvertUtils.h"
 
 #include <cstdint>
 

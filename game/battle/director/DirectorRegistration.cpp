@@ -7,7 +7,10 @@
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/director/TestSceneComponent.h"
 #include "game/battle/director/TestingMediator.h"
-#include "game/data/StartupServices.h"
+#include "game/battle/director/ZombieCrazeComponent.h"
+#include "game/battle/director/ZombieCrazeSystem.h"
+#include "game/data/startup/NotificationTrace.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 
@@ -21,6 +24,13 @@ void RegisterDirectorClasses() {
     // Scores points that read the director, so it sits with the director.
     StartupServices::RegisterSystem("Game.OccupyPointSystem",
                                     [] { OccupyPointSystem::Initialize(); });
+    ClassRegistry::Register<IComponent, ZombieCrazeComponent>("Game.ZombieCrazeComponent");
+    // Calls the director's spawning, so it sits with the director too.
+    StartupServices::RegisterSystem("Game.ZombieCrazeSystem",
+                                    [] { ZombieCrazeSystem::Initialize(); });
+    NotificationTrace::Mark(ZombieCrazeComponent::ZOMBIE_CRAZY_START);
+    NotificationTrace::Mark(ZombieCrazeComponent::ZOMBIE_CRAZY_END);
+    NotificationTrace::Mark(SceneMediator::STRTLEVELTIMER);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/data/IntMap.h"
-#include "game/data/ItemData.h"
-#include "game/data/LevelType.h"
+#include "game/data/records/IntMap.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/tables/LevelType.h"
 
 #include <cstdint>
 #include <optional>

@@ -18,14 +18,14 @@
 #include "game/battle/level/InputComponent.h"
 #include "game/battle/level/InputManager.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/NpcSkillVO.h"
-#include "game/data/PlayerDataVO.h"
-#include "game/data/PropertyType.h"
-#include "game/data/WeaponDataVO.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/profile/PlayerDataVO.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/NpcSkillVO.h"
+#include "game/data/tables/PropertyType.h"
+#include "game/data/tables/WeaponDataVO.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/CharacterProxy.h"
+#include "game/data/profile/CharacterProxy.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/BaseComponent.h"
+#include "framework/app/entity/BaseComponent.h"
 
 #include <string>
 

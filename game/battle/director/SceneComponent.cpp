@@ -10,8 +10,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/UIManager.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/UIWindow.h"
 #include "framework/kit/AudioPlayer.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/ResourceManager.h"
@@ -25,12 +25,12 @@
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/StageLabel.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/ChallengeAttribute.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/PlotDialogueConfigData.h"
-#include "game/data/UIConfig.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/ChallengeAttribute.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/PlotDialogueConfigData.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <glm/geometric.hpp>
 
@@ -244,32 +244,6 @@ std::vector<engine::Transform*> SceneComponent::GetOutScreenPointName(
         if (point && glm::distance(point->position(), at) > distance) out.push_back(point);
     }
     return out;
-}
-
-// ---- stand-ins: the fury, craze and timer issue fills these in place.
-
-void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
-    engine::Log::Info("SceneComponent::ReleaseSpecialSkill {}", uid);
-}
-
-void SceneComponent::DetectionZombieCreaze(int zombieId) {
-    engine::Log::Info("SceneComponent::DetectionZombieCreaze {}", zombieId);
-}
-
-void SceneComponent::ZombieCrazyStart() {
-    engine::Log::Info("SceneComponent::ZombieCrazyStart");
-}
-
-void SceneComponent::ZombieCrazyEnd() {
-    engine::Log::Info("SceneComponent::ZombieCrazyEnd");
-}
-
-void SceneComponent::RecuseTaskTimerStart() {
-    if (sceneProxy) sceneProxy->RecuseTaskStartTimeCountDown();
-}
-
-void SceneComponent::OnRescueTaskComplete(int taskId) {
-    engine::Log::Info("SceneComponent::OnRescueTaskComplete {}", taskId);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/battle/director/LevelSceneComponent.h"
 #include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/LevelFinishData.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/MissionConfigData.h"
 
 #include <glm/glm.hpp>
 
@@ -136,13 +136,28 @@ public:
     // The revive offer of an end request: true when it holds the level (scheduled or pending).
     bool OfferRevive(bool playerRealDie);
 
-    // ---- fury skill, zombie craze, timers (stand-ins)
+    // ---- fury skill, zombie craze, timers
+    static constexpr int WhirlwindSkill = 11;  // "NpcSkill_C" Type of the fury whirlwind
     virtual void ReleaseSpecialSkill(const std::string& uid);
+    void OnSkillLoaded(engine::SceneObject* object, const std::any& record);
+    // Loads the aura of the carrier's "HaloSkill_C" row under it; OnHaloLoaded makes it work.
+    void LoadHalo(Entity* carrier, BattlePropertyVO* vo);
+    void OnHaloLoaded(engine::SceneObject* object, const std::any& record);
     virtual void DetectionZombieCreaze(int zombieId);
     virtual void ZombieCrazyStart();
     virtual void ZombieCrazyEnd();
     virtual void RecuseTaskTimerStart();
     virtual void OnRescueTaskComplete(int taskId);
+    // The zombie craze: whether this stage has one (forced, or the planned craze stage), and
+    // the craze component on the director's own entity.
+    static constexpr int CrazeSound = 2020;  // "Sound_C", effects channel
+    static constexpr int CrazeMusic = 4002;  // "Sound_C", main channel
+    static constexpr const char* CrazeScreenEffect =
+        "Assets/Artworks/Prefab/Effect/Effect_ZombieRush_UI.prefab";
+    bool DetectionStageHasZombieCraze() const;
+    void StartZombieCraze(int zombieId);
+    void OnZombieCrazeComplete();
+    void OpenTips(const std::string& content);
 
     // ---- level end and rewards
     virtual void OnBattleEnd(bool isLose, bool playerRealDie, bool earlyExitBattle);
@@ -169,6 +184,10 @@ private:
     bool rewardScheduled = false;  // the delayed reward is on its way
 
     bool HostageHuntersMayLive() const;
+    // The fury skill's whirlwind, drain task and effects end at once.
+    void EndSpecialSkill();
+    // True while the drain task `task` is the running one.
+    bool SkillRuns(const TimerHandle& task) const;
     // The named point, or null with the error naming it.
     engine::Transform* NamedPoint(const std::string& pointName) const;
     // The profile's current stage row, or null with the error naming chapter and stage.

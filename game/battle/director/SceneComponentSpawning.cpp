@@ -10,7 +10,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/AutoDestroyComponent.h"
 #include "game/battle/combat/DamageableComponent.h"
@@ -37,21 +37,21 @@
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskPropertyVO.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/ChallengeAttribute.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/DropData.h"
-#include "game/data/DropItem.h"
-#include "game/data/EffectConfigData.h"
-#include "game/data/GameConsts.h"
-#include "game/data/GeneCrystalDataVO.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/ModelCfgData.h"
-#include "game/data/NpcConfigData.h"
-#include "game/data/NpcSkillVO.h"
-#include "game/data/OccupyPointDataVO.h"
-#include "game/data/WeaponBulletVO.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/ChallengeAttribute.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/DropData.h"
+#include "game/data/tables/DropItem.h"
+#include "game/data/tables/EffectConfigData.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/GeneCrystalDataVO.h"
+#include "game/data/tables/ItemConfigData.h"
+#include "game/data/tables/ModelCfgData.h"
+#include "game/data/tables/NpcConfigData.h"
+#include "game/data/tables/NpcSkillVO.h"
+#include "game/data/tables/OccupyPointDataVO.h"
+#include "game/data/tables/WeaponBulletVO.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -302,6 +302,8 @@ void SceneComponent::OnNpcLoaded(Entity* npc, const std::any& userdata) {
         vo->group = group->groupName;
         SendNotification("NPCCREATECOMPLATE", *group);
     }
+    if (vo->haloSkillId > 0 && dataProxy)
+        LoadHalo(npc, vo);
     if (vo->npcType == NpcType::BigCrystal && dataProxy)
         if (const auto* born = dataProxy->GetVO<EffectConfigData>(Tables::Effect, vo->bornEffect))
             npc->AddComponent<EffectComponent>(

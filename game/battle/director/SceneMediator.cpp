@@ -10,7 +10,7 @@
 #include "game/battle/level/BuffDataVO.h"
 #include "game/battle/level/CreateNpcParams.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/NotificationTrace.h"
+#include "game/data/startup/NotificationTrace.h"
 
 #include <functional>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/mvc/Mediator.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 
 #include <any>
 #include <string>

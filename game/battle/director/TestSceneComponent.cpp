@@ -6,9 +6,9 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/ui/UIManager.h"
 #include "game/battle/level/LoadSceneCommand.h"
-#include "game/data/UIConfig.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "game/battle/level/AnimatorEventReceiver.h"
 
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 namespace game {
 

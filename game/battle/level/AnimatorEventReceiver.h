@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "framework/app/NotifierBehaviour.h"
+#include "framework/app/entry/NotifierBehaviour.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include "game/battle/level/BuffList.h"
 #include "game/battle/level/RangeCheckEnum.h"
-#include "game/data/AttributeParam.h"
-#include "game/data/BaseVO.h"
-#include "game/data/NpcSkillVO.h"
-#include "game/data/NpcType.h"
-#include "game/data/WeaponBulletVO.h"
-#include "game/data/WeaponDataVO.h"
+#include "game/data/profile/AttributeParam.h"
+#include "game/data/records/BaseVO.h"
+#include "game/data/tables/NpcSkillVO.h"
+#include "game/data/tables/NpcType.h"
+#include "game/data/tables/WeaponBulletVO.h"
+#include "game/data/tables/WeaponDataVO.h"
 
 #include <cstdint>
 #include <string>

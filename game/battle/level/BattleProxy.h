@@ -3,8 +3,8 @@
 #include "engine/mvc/Proxy.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BuffDataVO.h"
-#include "game/data/DropItem.h"
-#include "game/data/LevelType.h"
+#include "game/data/tables/DropItem.h"
+#include "game/data/tables/LevelType.h"
 
 #include <any>
 #include <cstdint>

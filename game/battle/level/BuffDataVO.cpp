@@ -6,7 +6,7 @@
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/CommonUtils.h"
+#include "game/data/utils/CommonUtils.h"
 
 namespace game {
 

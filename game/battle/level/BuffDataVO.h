@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/kit/TimerTask.h"
-#include "game/data/BuffConfigData.h"
+#include "game/data/tables/BuffConfigData.h"
 
 #include <functional>
 #include <string>

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/TaskConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/TaskConfigData.h"
 
 namespace game {
 

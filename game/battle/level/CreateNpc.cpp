@@ -2,7 +2,7 @@
 
 #include "engine/mvc/Facade.h"
 #include "game/battle/level/CreateNpcParams.h"
-#include "game/data/ConvertUtils.h"
+#include "game/data/utils/ConvertUtils.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/battle/level/DestroyOrSetActiveTrap.h"
 
 #include "engine/mvc/Facade.h"
-#include "game/data/ConvertUtils.h"
+#include "game/data/utils/ConvertUtils.h"
 
 namespace game {
 

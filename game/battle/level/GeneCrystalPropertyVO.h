@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/BaseVO.h"
+#include "game/data/records/BaseVO.h"
 
 #include <string>
 

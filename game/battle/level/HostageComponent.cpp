@@ -4,16 +4,16 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoRecycle.h"
 #include "framework/kit/SceneObjectExtensions.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/IPlotProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/NpcConfigData.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/BaseComponent.h"
+#include "framework/app/entity/BaseComponent.h"
 
 namespace game {
 

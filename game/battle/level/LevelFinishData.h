@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle/level/BattlePropertyVO.h"
-#include "game/data/ItemData.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/tables/MissionConfigData.h"
 
 #include <vector>
 

@@ -39,8 +39,8 @@
 #include "game/battle/level/TaskProxy.h"
 #include "game/battle/level/UnlockPostTask.h"
 #include "game/battle/level/ZombieCarazePause.h"
-#include "game/data/NotificationTrace.h"
-#include "game/data/StartupServices.h"
+#include "game/data/startup/NotificationTrace.h"
+#include "game/data/startup/StartupServices.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/mvc/Facade.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 namespace game {
 

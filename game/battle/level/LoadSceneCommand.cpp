@@ -10,10 +10,10 @@
 #include "framework/kit/SceneManager.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/StageLabel.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/MissionConfigData.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/UILayer.h"
-#include "framework/app/UIManager.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UILayer.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/UIWindow.h"
 
 #include <cassert>
 

@@ -2,7 +2,7 @@
 
 #include "engine/mvc/Facade.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/GlobalDataProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
 
 namespace game {
 

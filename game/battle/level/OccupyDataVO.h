@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/BaseVO.h"
-#include "game/data/OccupyPointDataVO.h"
+#include "game/data/records/BaseVO.h"
+#include "game/data/tables/OccupyPointDataVO.h"
 
 #include <string>
 

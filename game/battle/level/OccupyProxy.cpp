@@ -1,13 +1,13 @@
 #include "game/battle/level/OccupyProxy.h"
 
 #include "engine/core/Log.h"
-#include "framework/app/Entity.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/Entity.h"
+#include "framework/app/entity/EntityManager.h"
 #include "game/battle/level/LevelRow.h"
 #include "game/battle/level/ProxyLookup.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/DropPack.h"
-#include "game/data/GameConsts.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/DropPack.h"
+#include "game/data/tables/GameConsts.h"
 
 #include <algorithm>
 

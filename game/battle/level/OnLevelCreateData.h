@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/LevelType.h"
+#include "game/data/tables/LevelType.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 
 #include <any>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/RecordFields.h"
+#include "game/data/records/RecordFields.h"
 
 namespace game {
 

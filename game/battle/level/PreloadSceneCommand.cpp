@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/SceneManager.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/MissionConfigData.h"
 
 namespace game {
 

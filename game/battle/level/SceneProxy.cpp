@@ -14,14 +14,14 @@
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/ProxyLookup.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/EffectConfigData.h"
-#include "game/data/GameConsts.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/NpcConfigData.h"
-#include "game/data/OpenTipsParam.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/EffectConfigData.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/NpcConfigData.h"
+#include "game/data/ui/OpenTipsParam.h"
 
 #include <glm/vec4.hpp>
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Handle.h"
 #include "engine/mvc/Proxy.h"
-#include "framework/app/Entity.h"
-#include "game/data/ChallengeAttribute.h"
-#include "game/data/ChallengeData.h"
-#include "game/data/ItemData.h"
-#include "game/data/MissionConfigData.h"
+#include "framework/app/entity/Entity.h"
+#include "game/data/profile/ChallengeData.h"
+#include "game/data/tables/ChallengeAttribute.h"
+#include "game/data/tables/ItemData.h"
+#include "game/data/tables/MissionConfigData.h"
 #include "game/platform/IAdClosedHandler.h"
 
 #include <cstdint>

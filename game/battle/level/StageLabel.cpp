@@ -1,8 +1,8 @@
 #include "game/battle/level/StageLabel.h"
 
 #include "engine/mvc/Facade.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/MissionConfigData.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/MissionConfigData.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/battle/level/LetterData.h"
-#include "game/data/BaseVO.h"
-#include "game/data/TaskConfigData.h"
+#include "game/data/records/BaseVO.h"
+#include "game/data/tables/TaskConfigData.h"
 
 #include <map>
 #include <optional>

@@ -7,11 +7,11 @@
 #include "game/battle/level/ProxyLookup.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TreasureChestData.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GameConsts.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/UIEffectRequestProxy.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/UIEffectRequestProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/ItemConfigData.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
+#include "engine/scene/UpdateTimings.h"
 
 #include <gtest/gtest.h>
 
@@ -255,4 +256,31 @@ TEST_F(SceneTest, ObjectBeingDestroyedCannotBeReparented) {
     SceneObject::Destroy(dying);
     EXPECT_EQ(child->transform().parent(), nullptr);
     EXPECT_TRUE(Handle<SceneObject>(child));
+}
+
+namespace {
+struct Busy : Component {
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+}  // namespace
+
+TEST_F(SceneTest, UpdateTimingsSumByClassOnlyWhileOn) {
+    UpdateTimings::Reset();
+    SceneObject::Create("a")->AddComponent<Busy>();
+    SceneObject::Create("b")->AddComponent<Busy>();
+    SceneObject::Create("c")->AddComponent<Recorder>(&log);
+    Runtime::Get().Step(0.016f);
+    EXPECT_TRUE(UpdateTimings::Costliest(5).empty());  // off: nothing counted
+    UpdateTimings::Enable(true);
+    Runtime::Get().Step(0.016f);
+    Runtime::Get().Step(0.016f);
+    UpdateTimings::Enable(false);
+    const auto top = UpdateTimings::Costliest(5);
+    int64_t busyCalls = 0;
+    for (const auto& e : top)
+        if (e.type.find("Busy") != std::string::npos) busyCalls = e.calls;
+    EXPECT_GE(busyCalls, 4);  // two objects, two frames, under one class
+    EXPECT_EQ(UpdateTimings::Costliest(1).size(), 1u);
+    UpdateTimings::Reset();
 }

@@ -9,10 +9,10 @@
 #include "game/battle/level/LevelFinishData.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle_ui/BattleResultWindow.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/OpenPackCommandParam.h"
-#include "game/data/UIConfig.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/ui/OpenPackCommandParam.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/ScreenFixture.h"
 
 #include <gmock/gmock.h>

@@ -13,8 +13,8 @@
 #include "game/battle_ui/BossHpBarComponent.h"
 #include "game/battle_ui/BuffListComponent.h"
 #include "game/battle_ui/IntegralUIComponent.h"
-#include "game/data/CollectEffectData.h"
-#include "game/data/UIEffectRequestProxy.h"
+#include "game/data/profile/UIEffectRequestProxy.h"
+#include "game/data/ui/CollectEffectData.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
 #include <limits>

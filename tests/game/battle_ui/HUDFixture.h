@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/TaskProxy.h"
 #include "game/battle_ui/HUDWindow.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/LevelType.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/LevelType.h"
 #include "tests/game/data/WindowFixture.h"
 
 #include <any>

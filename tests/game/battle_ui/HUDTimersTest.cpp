@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/ChallengeData.h"
-#include "game/data/OpenTipsParam.h"
+#include "game/data/profile/ChallengeData.h"
+#include "game/data/ui/OpenTipsParam.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
 using namespace game;

@@ -9,11 +9,11 @@
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/ui/UIManager.h"
 #include "game/battle/level/TreasureChestData.h"
 #include "game/battle_ui/HUDMediator.h"
-#include "game/data/PopWindow.h"
-#include "game/data/UIConfig.h"
+#include "game/data/ui/PopWindow.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
 #include <fstream>

@@ -12,7 +12,7 @@
 #include "game/battle_ui/JoystickAnchor.h"
 #include "game/battle_ui/JoystickMediator.h"
 #include "game/battle_ui/JoystickWindow.h"
-#include "game/data/UIConfig.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
 using engine::InputSystem;

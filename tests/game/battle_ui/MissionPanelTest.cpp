@@ -7,9 +7,9 @@
 #include "game/battle_ui/RescueTaskPanelComponent.h"
 #include "game/battle_ui/ResureChallengeRewardDesComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"
-#include "game/data/ChallengeData.h"
-#include "game/data/CollectEffectData.h"
-#include "game/data/PlayerDataVO.h"
+#include "game/data/profile/ChallengeData.h"
+#include "game/data/profile/PlayerDataVO.h"
+#include "game/data/ui/CollectEffectData.h"
 #include "tests/framework/kit/ResourceFixture.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/Toggle.h"
 #include "game/battle_ui/PauseWindow.h"
 #include "game/battle_ui/PopToggleAnime.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/PopWindowParam.h"
-#include "game/data/UIConfig.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/ui/PopWindowParam.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/ScreenFixture.h"
 
 using namespace game;

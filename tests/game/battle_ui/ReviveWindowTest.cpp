@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/level/ReviveParams.h"
 #include "game/battle_ui/ReviveWindow.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/UIConfig.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/ScreenFixture.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include "engine/android/AndroidSimConfig.h"
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/UIManager.h"
-#include "game/data/PlayerDataVO.h"
+#include "framework/app/ui/UIManager.h"
+#include "game/data/profile/PlayerDataVO.h"
 
 #include <gtest/gtest.h>
 

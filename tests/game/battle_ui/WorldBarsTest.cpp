@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/app/WorldParam.h"
+#include "framework/app/ui/WorldParam.h"
 #include "game/battle/level/OccupyDataVO.h"
 #include "game/battle/level/OccupyPointWindowParam.h"
 #include "game/battle/level/OccupyProxy.h"
@@ -8,7 +8,7 @@
 #include "game/battle_ui/HostageHpProgressWindow.h"
 #include "game/battle_ui/OccupyPointMediator.h"
 #include "game/battle_ui/OccupyPointWindow.h"
-#include "game/data/UIConfig.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
 using game::HostageHpProgressMediator;

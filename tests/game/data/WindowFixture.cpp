@@ -4,10 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
-#include "framework/app/MediatorCacheProxy.h"
+#include "framework/app/entry/MediatorCacheProxy.h"
+#include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/data/StartupRegistration.h"
+#include "game/data/startup/StartupRegistration.h"
 
 #include <filesystem>
 #include <fstream>

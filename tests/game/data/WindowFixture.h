@@ -3,8 +3,8 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/UIManager.h"
-#include "framework/app/UIWindow.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/UIManager.h"
-#include "framework/app/UIWindow.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/PlayerDataVO.h"
+#include "framework/app/ui/UIManager.h"
+#include "framework/app/ui/UIWindow.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/profile/PlayerDataVO.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <any>

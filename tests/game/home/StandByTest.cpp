@@ -11,11 +11,11 @@
 #include "engine/ui/FadeGroup.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/SceneManager.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/FuncUnlock.h"
-#include "game/data/UIConfig.h"
+#include "game/data/tables/FuncUnlock.h"
+#include "game/data/ui/UIConfig.h"
 #include "game/home/StandByWindow.h"
 
 using engine::Log;

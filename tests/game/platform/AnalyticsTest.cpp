@@ -1,8 +1,8 @@
 #include "PlatformFixture.h"
 
 #include "engine/core/Trace.h"
-#include "game/data/StartupServices.h"
-#include "game/data/TrackRichEventParam.h"
+#include "game/data/profile/TrackRichEventParam.h"
+#include "game/data/startup/StartupServices.h"
 #include "game/platform/InAppEventNames.h"
 #include "game/platform/PlatformRegistration.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/android/AndroidMessages.h"
 #include "engine/core/Log.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/PersistentDataProxy.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/save/PersistentDataProxy.h"
 #include "game/platform/AndroidSDKListener.h"
 
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/android/PublisherSdk.h"
 #include "engine/core/Log.h"
-#include "game/data/OpenTipsParam.h"
+#include "game/data/ui/OpenTipsParam.h"
 #include "game/platform/PlatformManager.h"
 #include "game/shop/ShopProxy.h"
 

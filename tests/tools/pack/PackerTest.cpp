@@ -2,8 +2,8 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonUtil.h"
-#include "framework/app/AesEncrypt.h"
-#include "framework/app/AssetBundleConfig.h"
+#include "framework/app/settings/AesEncrypt.h"
+#include "framework/app/settings/AssetBundleConfig.h"
 #include "tests/support/TestApp.h"
 #include "tools/pack/Packer.h"
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/ObjectTreeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoRecycle.h"
 #include "game/battle/combat/AutoDestroySystem.h"
 #include "game/battle/combat/CombatRules.h"
@@ -36,8 +36,8 @@
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/NpcConfigData.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/NpcConfigData.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <filesystem>

@@ -178,3 +178,49 @@ TEST(CombatContent, PlayerWeaponsReachAndHaveBodiesBulletsEffectsAndSounds) {
         }
     }
 }
+
+TEST(CombatContent, TheFurySkillIsAWhirlwindWithItsEffectsAndSounds) {
+    const Json skill = Table("NpcSkill_C").at("2001");
+    const Json sounds = Table("Sound_C");
+    EXPECT_EQ(skill.value("Type", 0), 11);
+    const Json& params = skill.at("Params");
+    EXPECT_GT(params.value("1", 0.0), 0) << "speed";
+    EXPECT_GT(params.value("2", 0.0), 0) << "hit radius";
+    EXPECT_GT(params.value("3", 0.0), 0) << "hit interval";
+    for (const char* key : {"StrEffect", "StrGroundEffect", "StrHitEffect", "StrUIEffect"}) {
+        const std::string p = Text(skill[key]);
+        EXPECT_TRUE(!p.empty() && Exists(p)) << key << " " << p;
+    }
+    // The whirlwind fades on "destroy"; it moves, so its animator hears the velocity too.
+    const Json main = Load(Text(skill["StrEffect"]));
+    const Json* model = WithComponent(main, "Animator");
+    ASSERT_NE(model, nullptr);
+    const Json& controller = Component(*model, "Animator")->at("fields").at("controller");
+    const Json c = controller.is_string() ? Load(controller.get<std::string>()) : controller;
+    for (const auto& [name, type] : std::vector<std::pair<std::string, std::string>>{
+             {"destroy", "Trigger"}, {"velocityX", "Float"}, {"velocityY", "Float"}}) {
+        bool found = false;
+        for (const Json& p : List(c, "parameters"))
+            found |= p.value("name", "") == name && p.value("type", "") == type;
+        EXPECT_TRUE(found) << name;
+    }
+    for (int sound : {skill.value("SoundId", 0), 2010, 2011}) {
+        ASSERT_TRUE(sounds.contains(std::to_string(sound))) << sound;
+        EXPECT_TRUE(Exists(Text(sounds.at(std::to_string(sound)).at("StrSoundRoute")))) << sound;
+    }
+}
+
+TEST(CombatContent, AurasHaveTheirEffectsAndBuffs) {
+    const Json buffs = Table("BuffConfig_C");
+    const Json auras = Table("HaloSkill_C");
+    for (const auto& [id, aura] : auras.items()) {
+        SCOPED_TRACE(id);
+        EXPECT_GT(aura.value("Range", 0.0), 0);
+        EXPECT_TRUE(Exists(Text(aura["StrEffect"])));
+        for (const auto& [key, buff] : aura.at("Buff").items())
+            EXPECT_TRUE(buffs.contains(std::to_string(buff.get<int>()))) << buff;
+    }
+    // The brute's rage aura is for its own side: the brute and the enemies round it.
+    const Json brute = Table("NpcConfig_C").at("10005");
+    EXPECT_EQ(auras.at(std::to_string(brute.value("haloSkill", 0))).value("TargetType", -1), 0);
+}

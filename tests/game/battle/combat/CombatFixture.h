@@ -14,7 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "game/battle/combat/AutoDestroySystem.h"
 #include "game/battle/combat/CombatRules.h"
@@ -32,7 +32,7 @@
 #include "game/battle/combat/RangeAttackSystem.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <memory>
@@ -78,12 +78,16 @@ protected:
         engine::Layers::Define(9, "Player");
         engine::Layers::Define(10, "Enemy");
         engine::Layers::Define(11, "Npc");
-        Start({{kBullet, R"({"name": "Bullet"})"},
-               {kHit, R"({"name": "Hit"})"},
-               {kFlash, R"({"name": "Flash"})"}});
+        Files files = MoreFiles();
+        files.insert({{kBullet, R"({"name": "Bullet"})"},
+                      {kHit, R"({"name": "Hit"})"},
+                      {kFlash, R"({"name": "Flash"})"}});
+        Start(files);
         auto& facade = engine::Facade::Instance();
-        facade.RegisterProxy(std::make_unique<DataTableProxy>(
-            std::vector<TableText>{{"NpcConfig_C", kNpcTable}, {"NpcSkill_C", kSkillTable}}));
+        std::vector<TableText> tables = MoreTables();
+        tables.push_back({"NpcConfig_C", kNpcTable});
+        tables.push_back({"NpcSkill_C", kSkillTable});
+        facade.RegisterProxy(std::make_unique<DataTableProxy>(std::move(tables)));
         facade.RegisterProxy(std::make_unique<SceneProxy>());
         scene = facade.RetrieveProxy<SceneProxy>(SceneProxy::NAME);
         // The battle proxy knows the player by the uid it is made with.
@@ -105,6 +109,10 @@ protected:
         DamageCheckSystem::Initialize();
         Preload({kBullet, kHit, kFlash});
     }
+
+    // What a test packs and reads besides the shared templates and tables.
+    virtual Files MoreFiles() const { return {}; }
+    virtual std::vector<TableText> MoreTables() const { return {}; }
 
     // Puts templates into the cache, as a weapon's preloads do.
     void Preload(std::vector<std::string> paths) {

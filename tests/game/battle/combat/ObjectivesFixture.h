@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/TaskComponent.h"
 #include "game/battle/combat/TaskMediator.h"
@@ -18,7 +18,7 @@
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "framework/app/EntityManager.h"
+#include "framework/app/entity/EntityManager.h"
 #include "game/battle/combat/AutoDestroyComponent.h"
 #include "game/battle/combat/DamageComponent.h"
 #include "game/battle/combat/MuzzleComponent.h"

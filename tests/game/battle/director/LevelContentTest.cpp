@@ -16,7 +16,7 @@
 #include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
+#include "framework/app/ui/AppUIRegistration.h"
 #include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattleProxy.h"
@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -118,12 +119,15 @@ protected:
         return n;
     }
 
-    // Main stages and the developer test level: level types 0 and 1.
+    // Every row: the developer test level (type 0), the main stages (1) and the challenges
+    // (2 score, 3 boss, 4 occupy, 5 rescue).
     std::vector<std::pair<std::string, Json>> Rows() const {
         std::vector<std::pair<std::string, Json>> rows;
-        for (auto it = missions.begin(); it != missions.end(); ++it)
-            if (it.value()["levelType"] == 0 || it.value()["levelType"] == 1)
-                rows.emplace_back(it.key(), it.value());
+        for (auto it = missions.begin(); it != missions.end(); ++it) {
+            const int type = it.value()["levelType"];
+            EXPECT_TRUE(type >= 0 && type <= 5) << "row " << it.key() << " type " << type;
+            rows.emplace_back(it.key(), it.value());
+        }
         return rows;
     }
 
@@ -146,9 +150,12 @@ void UsedNames(const Json& node, std::vector<std::pair<std::string, std::string>
 
 }  // namespace
 
-TEST_F(LevelContentTest, EveryMainStageAndTheTestLevelHasItsSceneTemplateAndScript) {
+TEST_F(LevelContentTest, EveryStageAndTheTestLevelHasItsSceneTemplateAndScript) {
     const auto rows = Rows();
-    ASSERT_EQ(rows.size(), 11u) << "ten main stages and the test level";
+    std::map<int, int> perType;
+    for (const auto& [id, row] : rows) ++perType[row["levelType"].get<int>()];
+    EXPECT_EQ(perType, (std::map<int, int>{{0, 1}, {1, 10}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}))
+        << "the test level, ten main stages, three challenges of each kind";
     for (const auto& [id, row] : rows) {
         SCOPED_TRACE("stage " + id);
         const std::string scene = row["sceneName"];
@@ -203,7 +210,7 @@ TEST_F(LevelContentTest, EveryMainStageAndTheTestLevelHasItsSceneTemplateAndScri
 TEST_F(LevelContentTest, EveryStageScriptLoadsAndRunsThirtySeconds) {
     std::set<std::string> typesUsed;
     for (const auto& [id, row] : Rows()) {
-        if (row["levelType"] != 1) continue;
+        if (row["levelType"] == 0) continue;
         SCOPED_TRACE("stage " + id);
         engine::Log::ClearCaptured();
         std::string error;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/bt/BtRegistration.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
@@ -16,17 +17,20 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/AppUIRegistration.h"
-#include "framework/app/MediatorCacheProxy.h"
-#include "framework/app/RegistMediatorCommand.h"
-#include "framework/app/RemoveMediatorCommand.h"
-#include "framework/app/UIManager.h"
+#include "framework/app/entry/MediatorCacheProxy.h"
+#include "framework/app/entry/RegistMediatorCommand.h"
+#include "framework/app/entry/RemoveMediatorCommand.h"
+#include "framework/app/ui/AppUIRegistration.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AudioPlayer.h"
 #include "framework/kit/KitRegistration.h"
+#include "framework/kit/SceneObjectPool.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/HaloComponent.h"
+#include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
@@ -39,6 +43,8 @@
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/director/TestSceneComponent.h"
 #include "game/battle/director/TestingMediator.h"
+#include "game/battle/director/ZombieCrazeComponent.h"
+#include "game/battle/director/ZombieCrazeSystem.h"
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
@@ -47,20 +53,21 @@
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/SceneProxy.h"
+#include "game/battle/level/TaskProxy.h"
 #include "game/daily/DailyRegistration.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/ConstantConfig.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/DropItem.h"
-#include "game/data/GameConsts.h"
-#include "game/data/GameProxies.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/ItemConfigData.h"
-#include "game/data/PersistentDataProxy.h"
-#include "game/data/PlayerDataConfig.h"
-#include "game/data/PlayerDataVO.h"
-#include "game/data/UIConfig.h"
-#include "game/data/WeaponData.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/profile/PlayerDataConfig.h"
+#include "game/data/profile/PlayerDataVO.h"
+#include "game/data/profile/WeaponData.h"
+#include "game/data/save/PersistentDataProxy.h"
+#include "game/data/startup/GameProxies.h"
+#include "game/data/tables/ConstantConfig.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/DropItem.h"
+#include "game/data/tables/GameConsts.h"
+#include "game/data/tables/ItemConfigData.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <filesystem>
@@ -367,6 +374,59 @@ TEST_F(LevelFlowTest, TheStageMusicIsTheStorysWhenTheStageOpensWithAnIllustratio
     }
 }
 
+// Each challenge enters, receives its task and places its objective, and its script runs
+// without an error line; the pause menu's exit ends it and it is left for home, so the next
+// one starts clean (the three of a kind share a template).
+TEST_F(LevelFlowTest, EveryChallengeEntersAndItsScriptRunsWithoutErrors) {
+    struct Case {
+        int stage;
+        const char* objective;  // what the script places first
+    };
+    const Case cases[] = {{2001, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {2002, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {2003, "CREATE_NPC_WITH_GROUP Wave1"},
+                          {3001, "CREATE_NPC_WITH_GROUP Boss"},
+                          {3002, "CREATE_NPC_WITH_GROUP Boss"},
+                          {3003, "CREATE_NPC_WITH_GROUP Boss"},
+                          {4001, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {4002, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {4003, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+                          {5001, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
+                          {5002, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
+                          {5003, "CREATE_HOSTAGE_WITH_POINT Hostage1"}};
+    const engine::Json missions =
+        engine::Json::parse(ContentText("Assets/Main/Tables/MissionConfig_C.json"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        const engine::Json& row = missions[std::to_string(c.stage)];
+        sent.clear();
+        trace.clear();
+        engine::Log::ClearCaptured();
+        Send("LoadSceneCommand", c.stage);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        EXPECT_EQ(static_cast<int>(scene().levelData().levelType), row["levelType"].get<int>());
+        ASSERT_TRUE(FramesUntil([&] { return Count(c.objective) > 0; }));
+        EXPECT_GE(Index(trace, "level script " + row["bTree"].get<std::string>() + " started"),
+                  0);
+        for (const auto& [k, task] : row["levelTask"].items()) {
+            EXPECT_GE(Count("MISSIONSTATUSCHANGE " + std::to_string(task.get<int>())), 1)
+                << "task " << task;
+        }
+        Seconds(12.0f);
+        EXPECT_EQ(Count("LEVEL_RESULT"), 0) << "nothing ends a challenge this early";
+        for (const auto& e : engine::Log::Captured()) {
+            if (e.level != engine::LogLevel::Error) continue;
+            EXPECT_NE(e.text.find("Cannot find class type"), std::string::npos) << e.text;
+        }
+        Send(SceneMediator::BATTLE_RESULT_REQUEST, false, "exit");
+        ASSERT_TRUE(FramesUntil([&] { return scene().LevelStatus() == 2; }));
+        EXPECT_EQ(scene().GetEntityAmount(), 0) << "the level's enemies went with it";
+        Send("LoadSceneCommand", 0);
+        ASSERT_TRUE(FramesUntil([&] { return scene().Player() == nullptr && !Director(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+}
+
 TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
     engine::Runtime::Get().Reset();
     engine::Facade::Instance().Reset();
@@ -660,4 +720,135 @@ TEST_F(LevelDirectorTest, ALockedDropFliesFasterWithTheSquareOfItsFlightTime) {
     }
 }
 
+TEST_F(LevelDirectorTest, ABrutesAuraEnragesItsOwnSideNearItUntilTheBruteDies) {
+    Enter();
+    HaloSystem::Initialize();  // the start-up's systems are not part of this fixture
+    Entity* brute = director->CreateNpcWithPoint(director->playerSpawnPoint, 10005, 0, {});
+    ASSERT_NE(brute, nullptr);
+    BattlePropertyVO* record = battle().GetProperty(brute->GUID);
+    ASSERT_NE(record, nullptr);
+    ASSERT_GT(record->haloSkillId, 0);
+    // The aura comes with the model and checks within its first second; its owner stands in it.
+    auto enraged = [&] { return !record->buffList.empty(); };
+    ASSERT_TRUE(FramesUntil(enraged, 180));
+    EXPECT_EQ(record->buffList.begin()->second->src, record) << "the brute's own aura";
+    EXPECT_EQ(record->buffList.begin()->second->time, -1) << "it lasts while the owner is inside";
+    EXPECT_TRUE(vo->buffList.empty()) << "a rage aura leaves the other side alone";
+    record->hp = 0;
+    director->OnMonsterDie(record);
+    EXPECT_FALSE(enraged());
+}
+
 }  // namespace
+
+// ---- the zombie craze of stage 1-4 (forced), with the game's own content
+
+namespace {
+
+class CrazeStageTest : public LevelFlowTest {
+protected:
+    void Enter() {
+        // The start-up scene's camera, which this fixture does not load.
+        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->AddComponent<engine::Camera>();
+        AudioManager::Instance()->InitArchetype(GameConsts::AudioSource::Archetype);
+        character().player()->stage = 4;
+        Send("LoadSceneCommand", 4);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        director = Director();
+        ASSERT_NE(director, nullptr);
+        ZombieCrazeSystem::Initialize();  // the start-up's systems are not part of this fixture
+    }
+    TaskProxy& tasks() const {
+        return *engine::Facade::Instance().RetrieveProxy<TaskProxy>(TaskProxy::NAME);
+    }
+    static std::string Music() {
+        AudioPlayer* main = AudioManager::Instance()->mainPlayer();
+        const engine::AudioClip* clip = main ? main->currentClip.Get() : nullptr;
+        return clip ? clip->name : std::string();
+    }
+    // The craze effects shown in front of the camera.
+    static int ShownCrazeEffects() {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return 0;
+        int n = 0;
+        for (engine::Transform* child : camera->sceneObject()->transform().Children())
+            n += child->sceneObject()->activeSelf() &&
+                 child->name().rfind("Effect_ZombieRush_UI", 0) == 0;
+        return n;
+    }
+    SceneComponent* director = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CrazeStageTest, TheStagesTaskStartsItsCrazeWhoseTaskEndsItAndTheLevelMusicReturns) {
+    Enter();
+    ASSERT_NE(tasks().GetProperty(140), nullptr);
+    tasks().SwitchStatus(140, 2);
+    EXPECT_EQ(Count("DETECTION_ZOMBIECRAZE 1"), 1);
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_START"), 1);
+    EXPECT_EQ(scene().ZombieCrazeState(), 1);
+    EXPECT_EQ(tasks().GetTaskState(9001), 1) << "the craze's own task is received";
+    EXPECT_EQ(tasks().GetProperty(9001)->limitTime, 0) << "a craze task runs without a clock";
+    ASSERT_TRUE(FramesUntil([&] { return director->zombieCrazyUIEffect.Get() != nullptr; }));
+    const engine::SceneObject* effect = director->zombieCrazyUIEffect.Get();
+    EXPECT_EQ(effect->transform().parent(), &engine::Camera::main()->sceneObject()->transform());
+    EXPECT_EQ(effect->transform().localPosition, glm::vec3(0, 0, 6));
+    ASSERT_TRUE(FramesUntil([&] { return Music() == "bgm_zombie_rush"; }));
+    // The first wave comes 2 s in, at the points of the template.
+    ASSERT_TRUE(FramesUntil([&] { return Index(trace, "level spawn 10001 ZC_") >= 0; }, 200));
+
+    tasks().SwitchStatus(9001, 2);
+    Frame();
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_END 11008"), 1);
+    EXPECT_EQ(scene().ZombieCrazeState(), 2);
+    EXPECT_EQ(director->entity->GetComponent<ZombieCrazeComponent>(), nullptr);
+    EXPECT_EQ(director->zombieCrazyUIEffect.Get(), nullptr);
+    EXPECT_EQ(ShownCrazeEffects(), 0);
+    ASSERT_TRUE(FramesUntil([&] { return Music() == "bgm_level"; }));
+    trace.clear();
+    for (int i = 0; i < 600; ++i) Frame();
+    EXPECT_EQ(Count("ZOMBIE_CRAZY_END"), 1) << "ended once";
+    EXPECT_EQ(Index(trace, "level spawn 10001 ZC_"), -1) << "no wave after the end";
+}
+
+TEST_F(CrazeStageTest, AScreenEffectArrivingAfterTheCrazeEndedGoesBackToItsPool) {
+    Enter();
+    scene().SetZombieCrazeState(1);
+    const int pooled = SceneObjectPool::CountAllPooled();
+    director->ZombieCrazyStart();
+    director->ZombieCrazyEnd();  // before the effect has come in
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(SceneObjectPool::CountAllPooled(), pooled) << "it came in and went to the pool";
+    EXPECT_EQ(director->zombieCrazyUIEffect.Get(), nullptr);
+    EXPECT_EQ(ShownCrazeEffects(), 0);
+}
+
+// ---- the rescue's timer and end on stage 1-3 (task 104, 60 s)
+
+TEST_F(CrazeStageTest, TheRescueTimerStartsOnTheScriptsSignalAndTheRescueClearsOnlyWildHunters) {
+    character().player()->stage = 3;
+    Send("LoadSceneCommand", 3);
+    ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+    SceneComponent* d = Director();
+    ASSERT_NE(d, nullptr);
+    tasks().ReciveTask(104);
+    EXPECT_EQ(Count("TIMECOUNTDOWN"), 0) << "a rescue's clock waits for the script";
+    Send("STRTLEVELTIMER");
+    EXPECT_EQ(Count("TIMECOUNTDOWN True"), 1) << "the rescue's own clock, in a main level";
+
+    Entity* hunter = d->CreateNpcWithPoint(d->GetPointWithName("Point1"), 10006, 0, {});
+    Entity* walker = d->CreateNpcWithPoint(d->GetPointWithName("Point2"), 10001, 0, {});
+    ASSERT_NE(hunter, nullptr);
+    ASSERT_NE(walker, nullptr);
+    const engine::Handle<Entity> hunterHandle(hunter), walkerHandle(walker);
+    const int wild = scene().GetWildEntityAmount();
+    Send("MISSIONCOMPLATE", 101);  // not this stage's rescue: nothing
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild);
+    tasks().SwitchStatus(104, 2);  // sends "MISSIONCOMPLATE" 104
+    EXPECT_EQ(hunterHandle.Get(), nullptr) << "the hostages' hunter is gone at once";
+    ASSERT_NE(walkerHandle.Get(), nullptr) << "other enemies stay";
+    EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+}

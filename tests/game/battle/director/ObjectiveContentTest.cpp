@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-// The objectives of the first ten stages can be reached: the items, groups and points their
-// tasks and scripts name exist, and each task's aim is within what its stage offers.
+// The objectives of every stage can be reached: the items, groups and points their tasks and
+// scripts name exist, and each task's aim is within what its stage offers.
 
 namespace {
 
@@ -89,15 +89,23 @@ std::vector<std::string> Split(const std::string& names) {
     return out;
 }
 
-TEST(ObjectiveContent, TheFirstTenStagesObjectivesExistAndCanBeReached) {
+TEST(ObjectiveContent, EveryStagesObjectivesExistAndCanBeReached) {
     const Json& missions = Table("MissionConfig_C");
     const Json& tasks = Table("TaskConfig_C");
     const Json& items = Table("Item_C");
-    for (int id = 1; id <= 10; ++id) {
-        SCOPED_TRACE("stage " + std::to_string(id));
-        const Json& mission = missions[std::to_string(id)];
+    const Json& occupyRows = Table("Occupy_C");
+    const Json& npcs = Table("NpcConfig_C");
+    int stages = 0;
+    for (const auto& [id, mission] : missions.items()) {
+        if (mission["levelType"] == 0) continue;  // the developer test level has no script
+        ++stages;
+        SCOPED_TRACE("stage " + id);
         const Stage stage = Load(mission);
         int occupyPoints = 0;
+        std::set<int> occupyIds;  // "Occupy_C" rows the script places
+        std::set<int> askedOccupy;  // rows its conditions ask about
+        int hostages = 0;
+        bool clock = false;
         std::map<int, int> placed;  // target item -> placements
         std::set<int> crystals;
         for (const Json& node : stage.requests) {
@@ -108,7 +116,25 @@ TEST(ObjectiveContent, TheFirstTenStagesObjectivesExistAndCanBeReached) {
                 for (const std::string& p : Split(fields.value("pointName", std::string())))
                     EXPECT_TRUE(stage.points.contains(p)) << type << " names " << p;
             }
-            if (type == "Game.CreateOccPointWithPoint") ++occupyPoints;
+            if (type == "Game.CreateOccPointWithPoint") {
+                for (const std::string& occ : Split(fields.value("occId", std::string()))) {
+                    ++occupyPoints;
+                    occupyIds.insert(std::stoi(occ));
+                    EXPECT_TRUE(occupyRows.contains(occ)) << "occupy row " << occ;
+                }
+            }
+            if (type == "Game.PlayerInPointRange" || type == "Game.OccupyProgressReach")
+                askedOccupy.insert(fields["pointId"].get<int>());
+            if (type == "Game.CreateHostageWithPoint") {
+                const auto ids = Split(fields.value("hostageId", std::string()));
+                EXPECT_EQ(ids.size(), Split(fields.value("pointName", std::string())).size());
+                for (const std::string& h : ids) {
+                    ++hostages;
+                    ASSERT_TRUE(npcs.contains(h)) << "hostage " << h;
+                    EXPECT_EQ(npcs[h]["npcType"], 4) << "hostage " << h << " is no hostage";
+                }
+            }
+            if (type == "Game.CountTime") clock = true;
             if (type == "Game.CreateCrystalPointWithPoint")
                 crystals.insert(std::stoi(fields.value("crystalId", std::string("0"))));
             if (type == "Game.CreateTargetItemWithRnagePoint") {
@@ -132,6 +158,8 @@ TEST(ObjectiveContent, TheFirstTenStagesObjectivesExistAndCanBeReached) {
                 case 2:
                     EXPECT_GE(occupyPoints, aim);
                     EXPECT_GT(aim, 0);
+                    for (int asked : askedOccupy)
+                        EXPECT_TRUE(occupyIds.contains(asked)) << "asks about occupy " << asked;
                     break;
                 case 3: {
                     const std::string item = std::to_string(task["pickUpItemId"].get<int>());
@@ -155,6 +183,10 @@ TEST(ObjectiveContent, TheFirstTenStagesObjectivesExistAndCanBeReached) {
                 case 7:
                     EXPECT_GT(task["taskTimeLimit"].get<int>(), 0)
                         << "the rescue ends by the clock";
+                    EXPECT_GE(hostages, aim) << "hostages placed";
+                    // A rescue challenge is held until its clock runs out, which only the
+                    // script's timer task advances.
+                    if (mission["levelType"] == 5) EXPECT_TRUE(clock) << "a timer task";
                     break;
                 case 8: {
                     const int item = task["pickUpItemId"];
@@ -168,6 +200,7 @@ TEST(ObjectiveContent, TheFirstTenStagesObjectivesExistAndCanBeReached) {
             }
         }
     }
+    EXPECT_EQ(stages, 22) << "ten main stages and twelve challenges";
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/director/OccupyPointComponent.h"
 #include "game/battle/director/OccupyPointSystem.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/PlayerDataConfig.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/PlayerDataConfig.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include "engine/core/Time.h"
 #include "game/battle/level/CrystalProxy.h"
 #include "game/battle/level/OccupyProxy.h"
-#include "game/data/ChapterProxy.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/ConstantConfig.h"
-#include "game/data/DataTableProxy.h"
-#include "game/data/GlobalDataProxy.h"
-#include "game/data/PersistentDataProxy.h"
-#include "game/data/PlayerDataConfig.h"
-#include "game/data/UIEffectRequestProxy.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/profile/PlayerDataConfig.h"
+#include "game/data/profile/UIEffectRequestProxy.h"
+#include "game/data/save/PersistentDataProxy.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/ConstantConfig.h"
+#include "game/data/tables/DataTableProxy.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 
-#include "game/data/DropItem.h"
-#include "game/data/ItemConfigData.h"
+#include "game/data/tables/DropItem.h"
+#include "game/data/tables/ItemConfigData.h"
 
 using namespace game;
 using namespace battletest;

@@ -1,10 +1,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/SceneProxy.h"
-#include "game/data/DataTableProxy.h"
+#include "game/data/tables/DataTableProxy.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
 #include <glm/vec3.hpp>

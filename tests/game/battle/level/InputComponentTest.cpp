@@ -1,6 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/level/InputComponent.h"
 #include "game/battle/level/InputManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
-#include "framework/app/Entity.h"
+#include "framework/app/entity/Entity.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/CreateNpcParams.h"

@@ -1,12 +1,12 @@
 #include "BattleFixture.h"
 
 #include "engine/core/Clock.h"
-#include "framework/app/BaseComponent.h"
+#include "framework/app/entity/BaseComponent.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle/level/CombatHooks.h"
 #include "game/battle/level/HostageComponent.h"
-#include "game/data/CharacterProxy.h"
-#include "game/data/DropItem.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/tables/DropItem.h"
 
 #include <glm/vec4.hpp>
 

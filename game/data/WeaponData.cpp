@@ -1,9 +1,0 @@
-#include "game/data/WeaponData.h"
-
-namespace game {
-
-WeaponData WeaponData::Clone() const {
-    return WeaponData{id, level, count, grade, false};
-}
-
-}  // namespace game
