@@ -16,8 +16,9 @@ namespace {
 
 using Kind = PilotSight::Kind;
 
-constexpr float Reach = 8.0f;         // metres: close enough for the hero's gun to find it
-constexpr float CrystalReach = 4.5f;  // metres: a crystal never comes into the gun's reach
+constexpr float Reach = 8.0f;            // metres: close enough for the hero's gun to find it
+constexpr float CrystalReach = 4.5f;     // metres: a crystal never comes into the gun's reach
+constexpr float CrystalPatience = 4.0f;  // seconds of fire at a crystal before moving round it
 constexpr float Guard = 6.0f;
 constexpr float HostageGuard = 7.0f;  // metres: an enemy this near a hostage is after it       //
                                       // metres: an enemy this near is fought before any errand
@@ -253,8 +254,17 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
     if (target->distance > reach || !sight.InSight(target->position)) {
         plan.name = "approach";
         plan.want = Flat(target->position - sight.heroAt);
+        crystalFire = 0;
+    } else if (target->kind == Kind::Crystal && crystalFire > CrystalPatience) {
+        // Shots that do not break it from here: step round it and try from another side.
+        plan.name = "circle";
+        const glm::vec2 to = Flat(target->position - sight.heroAt);
+        plan.want = glm::vec2(-to.y, to.x);
+        crystalFire += deltaSeconds;
+        if (crystalFire > CrystalPatience + 1.2f) crystalFire = 0;
     } else {
         plan.name = "fire";
+        crystalFire = target->kind == Kind::Crystal ? crystalFire + deltaSeconds : 0;
     }
     return plan;
 }

@@ -55,7 +55,8 @@ private:
     float stuckTime = 0;   // seconds the hero has not moved while steered
     float detourTime = 0;  // seconds left of a sideways detour
     float detourSign = 1;
-    float aroundSign = 1;  // the side last taken round an obstacle
+    float aroundSign = 1;   // the side last taken round an obstacle
+    float crystalFire = 0;  // seconds spent firing at a crystal from where the hero stands
     std::string lastPlan;
     float walked = 0;  // metres on the ground since the hero appeared
     bool seenHero = false;
