@@ -74,12 +74,14 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
         int stage;
         float seconds;  // game seconds the run may take; it ends at home after the result
         bool won;       // the stage ends won within them
+        const char* bar;  // the world window each of its hostages or points carries, if any
         std::vector<std::pair<std::string, std::string>> lines;  // found in this order
     };
     const Case cases[] = {
         {2,
          160,
          true,
+         nullptr,
          {{"pilot", "to loot"},
           {"notify", "CRYSTAL_COLLECTCHANGE"},
           {"notify", "MISSIONCOMPLATE 105"},
@@ -87,6 +89,7 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
         {3,
          150,
          true,
+         "HostageHpBar",
          {{"pilot", "to hostage"},
           {"notify", "ONINTERACTION"},
           {"pilot", "touched hostage"},
@@ -95,29 +98,33 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
         {4,
          240,
          true,
+         "OccupyPointProgress",
          {{"pilot", "to flag"},
           {"pilot", "at flag"},
           {"notify", "ONPOINTBEOCCUPY"},
           {"notify", "MISSIONCOMPLATE 140"},
           {"level", "end 1-1 win"}}},
-        {5, 120, true, {{"notify", "MISSIONCOMPLATE 102"}, {"level", "end 1-1 win"}}},
+        {5, 120, true, nullptr, {{"notify", "MISSIONCOMPLATE 102"}, {"level", "end 1-1 win"}}},
         {6,
          180,
          true,
+         "OccupyPointProgress",
          {{"pilot", "to flag"}, {"notify", "ONPOINTBEOCCUPY"}, {"level", "end 1-1 win"}}},
         {7,
          120,
          true,
+         nullptr,
          {{"pilot", "to loot"}, {"notify", "MISSIONCOMPLATE 106"}, {"level", "end 1-1 win"}}},
         {8,
          150,
          true,
+         "HostageHpBar",
          {{"notify", "ONINTERACTION"},
           {"notify", "MISSIONCOMPLATE 104"},
           {"level", "end 1-1 win"}}},
         // The score stage's win waits for its zombie craze; its score task completes long before.
-        {9, 90, false, {{"notify", "MISSIONCOMPLATE 107"}}},
-        {10, 150, true, {{"notify", "MISSIONCOMPLATE 108"}, {"level", "end 1-1 win"}}},
+        {9, 90, false, nullptr, {{"notify", "MISSIONCOMPLATE 107"}}},
+        {10, 150, true, nullptr, {{"notify", "MISSIONCOMPLATE 108"}, {"level", "end 1-1 win"}}},
     };
     std::set<std::string> completed;  // task ids of every "MISSIONCOMPLATE"
     for (const Case& c : cases) {
@@ -125,10 +132,16 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
         e2e::TempFolder scratch;
         const fs::path app = PackWithFirstStage(scratch.path(), c.stage);
         GameRun run = RunGame({"--app-dir", app.string(), "--seconds", std::to_string(c.seconds),
-                               "--trace", "level,pilot,notify"});
+                               "--trace", "level,pilot,notify,window"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         e2e::ExpectInOrder(run, c.lines);
         if (c.won) EXPECT_EQ(run.Count("level", "end 1-1 lose"), 0) << run.output;
+        if (c.bar) {
+            // Opened as the level places them, closed by the time the run is home.
+            const int opened = run.Count("window", std::string("open ") + c.bar);
+            EXPECT_GE(opened, 1) << c.bar;
+            EXPECT_EQ(run.Count("window", std::string("close ") + c.bar), opened) << c.bar;
+        }
         for (const std::string& id : Bodies(run, "MISSIONCOMPLATE")) completed.insert(id);
     }
     // Every type of "TaskConfig_C" is among the tasks completed.
