@@ -27,27 +27,21 @@ std::string ReadFile(const fs::path& path) {
 // its kind set aside (as level type 0, which the stage runner skips), packed into an app of its
 // own: `--stages all` then plays stage 1-1 and one challenge of each kind, entered from home.
 fs::path PackWithOneChallengeOfEachKind(const fs::path& scratch) {
-    const fs::path content = scratch / "content";
-    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
-    const fs::path table = content / "Assets/Main/Tables/MissionConfig_C.json";
-    std::string text = ReadFile(table);
-    std::vector<int> aside = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (int kind = 2; kind <= 5; ++kind)
-        for (int n = 2; n <= 3; ++n) aside.push_back(kind * 1000 + n);
-    for (int stage : aside) {
-        const std::string row = "\"missionID\": " + std::to_string(stage) + ",";
-        const size_t type = text.find("\"levelType\": ", text.find(row));
-        EXPECT_NE(type, std::string::npos) << row;
-        if (type == std::string::npos) continue;
-        text.replace(type, 14, "\"levelType\": 0");  // the types are one digit
-    }
-    std::ofstream(table, std::ios::trunc) << text;
-    const fs::path app = scratch / "app";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
-                                " --content " + content.string() + " --out " + app.string() +
-                                " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return app;
+    return e2e::PackChanged(scratch, [&](const fs::path& content) {
+        const fs::path table = content / "Assets/Main/Tables/MissionConfig_C.json";
+        std::string text = ReadFile(table);
+        std::vector<int> aside = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (int kind = 2; kind <= 5; ++kind)
+            for (int n = 2; n <= 3; ++n) aside.push_back(kind * 1000 + n);
+        for (int stage : aside) {
+            const std::string row = "\"missionID\": " + std::to_string(stage) + ",";
+            const size_t type = text.find("\"levelType\": ", text.find(row));
+            EXPECT_NE(type, std::string::npos) << row;
+            if (type == std::string::npos) continue;
+            text.replace(type, 14, "\"levelType\": 0");  // the types are one digit
+        }
+        std::ofstream(table, std::ios::trunc) << text;
+    });
 }
 
 }  // namespace
@@ -57,8 +51,8 @@ fs::path PackWithOneChallengeOfEachKind(const fs::path& scratch) {
 TEST(Challenge, TheAutopilotWinsTheFirstChallengeOfEachKind) {
     e2e::TempFolder scratch;
     const fs::path app = PackWithOneChallengeOfEachKind(scratch.path());
-    GameRun run = RunGame({"--stages", "all", "--seconds", "900", "--dev", "--app-dir",
-                           app.string()});
+    GameRun run =
+        RunGame({"--stages", "all", "--seconds", "900", "--dev", "--app-dir", app.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"level", "end 1-1 win"},
                         {"level", "challenge 2001"},
@@ -87,7 +81,6 @@ TEST(Challenge, TheAutopilotWinsTheFirstChallengeOfEachKind) {
     EXPECT_EQ(run.Count("level", "challenge "), 4);
     for (const auto& line : run.Category("log")) {
         if (line.details.rfind("error", 0) != 0) continue;
-        EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos)
-            << line.details;
+        EXPECT_NE(line.details.find("Cannot find class type"), std::string::npos) << line.details;
     }
 }

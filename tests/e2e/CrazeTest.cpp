@@ -45,59 +45,52 @@ Json* SequenceStartingWith(Json& node, const std::string& type) {
 // (whose waves come at the first stage's own points), the stage must have a craze, and its win
 // waits for the craze to end.
 fs::path PackFirstStageWithCraze(const fs::path& scratch) {
-    const fs::path content = scratch / "content";
-    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
-    const fs::path tables = content / "Assets/Main/Tables";
+    return e2e::PackChanged(scratch, [&](const fs::path& content) {
+        const fs::path tables = content / "Assets/Main/Tables";
 
-    Json missions = Read(tables / "MissionConfig_C.json");
-    missions["1"]["levelTask"] = Json{{"1", 190}};
-    Write(tables / "MissionConfig_C.json", missions);
-    Json chapters = Read(tables / "Chapter_C.json");
-    chapters["1"]["11"]["ZombieCrazeMustTrigger"] = true;
-    Write(tables / "Chapter_C.json", chapters);
-    Json waves = Read(tables / "ZombieCarzy_C.json");
-    const char* points[] = {"Back1", "Back2", "Side1", "Side2"};
-    for (auto& [index, wave] : waves["2"].items())
-        for (auto& [key, point] : wave["Point"].items())
-            point = points[(std::stoi(key) + std::stoi(index)) % 4];
-    Write(tables / "ZombieCarzy_C.json", waves);
-    // Craze 2 sends 16; with the stage's last few, 10 kills end it.
-    Json tasks = Read(tables / "TaskConfig_C.json");
-    tasks["9002"]["taskAimValue"] = 10;
-    Write(tables / "TaskConfig_C.json", tasks);
+        Json missions = Read(tables / "MissionConfig_C.json");
+        missions["1"]["levelTask"] = Json{{"1", 190}};
+        Write(tables / "MissionConfig_C.json", missions);
+        Json chapters = Read(tables / "Chapter_C.json");
+        chapters["1"]["11"]["ZombieCrazeMustTrigger"] = true;
+        Write(tables / "Chapter_C.json", chapters);
+        Json waves = Read(tables / "ZombieCarzy_C.json");
+        const char* points[] = {"Back1", "Back2", "Side1", "Side2"};
+        for (auto& [index, wave] : waves["2"].items())
+            for (auto& [key, point] : wave["Point"].items())
+                point = points[(std::stoi(key) + std::stoi(index)) % 4];
+        Write(tables / "ZombieCarzy_C.json", waves);
+        // Craze 2 sends 16; with the stage's last few, 10 kills end it.
+        Json tasks = Read(tables / "TaskConfig_C.json");
+        tasks["9002"]["taskAimValue"] = 10;
+        Write(tables / "TaskConfig_C.json", tasks);
 
-    const fs::path scriptPath = content / "Assets/Main/BehaviorTree/Level/Level01.asset";
-    Json script = Read(scriptPath);
-    bool received = false;
-    std::function<void(Json&)> retask = [&](Json& node) {
-        if (!node.is_object()) return;
-        if (node.value("type", "") == "Game.UnlockPostTask") {
-            node["fields"]["reciveTaskId"] = 190;
-            received = true;
-        }
-        for (const char* key : {"root", "children"})
-            if (node.contains(key)) {
-                if (node[key].is_array())
-                    for (Json& child : node[key]) retask(child);
-                else
-                    retask(node[key]);
+        const fs::path scriptPath = content / "Assets/Main/BehaviorTree/Level/Level01.asset";
+        Json script = Read(scriptPath);
+        bool received = false;
+        std::function<void(Json&)> retask = [&](Json& node) {
+            if (!node.is_object()) return;
+            if (node.value("type", "") == "Game.UnlockPostTask") {
+                node["fields"]["reciveTaskId"] = 190;
+                received = true;
             }
-    };
-    retask(script);
-    EXPECT_TRUE(received) << "the first stage's script receives its task";
-    Json* cleared = SequenceStartingWith(script, "Game.NpcCountLessThan");
-    EXPECT_NE(cleared, nullptr) << "the first stage's win waits for the enemies to be gone";
-    if (cleared)
-        (*cleared)["children"].insert((*cleared)["children"].begin() + 1,
-                                      Json{{"type", "Game.ZombieCarazePause"}});
-    Write(scriptPath, script);
-
-    const fs::path app = scratch / "app";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
-                                " --content " + content.string() + " --out " + app.string() +
-                                " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return app;
+            for (const char* key : {"root", "children"})
+                if (node.contains(key)) {
+                    if (node[key].is_array())
+                        for (Json& child : node[key]) retask(child);
+                    else
+                        retask(node[key]);
+                }
+        };
+        retask(script);
+        EXPECT_TRUE(received) << "the first stage's script receives its task";
+        Json* cleared = SequenceStartingWith(script, "Game.NpcCountLessThan");
+        EXPECT_NE(cleared, nullptr) << "the first stage's win waits for the enemies to be gone";
+        if (cleared)
+            (*cleared)["children"].insert((*cleared)["children"].begin() + 1,
+                                          Json{{"type", "Game.ZombieCarazePause"}});
+        Write(scriptPath, script);
+    });
 }
 
 }  // namespace

@@ -122,4 +122,18 @@ GameRun RunGame(std::vector<std::string> args) {
     return run;
 }
 
+std::filesystem::path PackChanged(const std::filesystem::path& scratch,
+                                  const std::function<void(const std::filesystem::path&)>& change) {
+    namespace fs = std::filesystem;
+    const fs::path content = scratch / "content";
+    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
+    change(content);
+    const fs::path app = scratch / "app";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
+                                " --content " + content.string() + " --out " + app.string() +
+                                " > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return app;
+}
+
 }  // namespace e2e

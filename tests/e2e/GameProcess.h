@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct GameRun {
 // missing step.
 void ExpectInOrder(const GameRun& run,
                    const std::vector<std::pair<std::string, std::string>>& steps);
+
+// The game's content copied under `scratch`, changed by `change` (given the copy's root) and
+// packed into an app of its own; returns the app's folder.
+std::filesystem::path PackChanged(const std::filesystem::path& scratch,
+                                  const std::function<void(const std::filesystem::path&)>& change);
 
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.

@@ -36,19 +36,6 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
     WriteFile(path, text);
 }
 
-// The game's content with one change, packed into an app of its own.
-fs::path PackChanged(const fs::path& scratch, const std::function<void(const fs::path&)>& change) {
-    const fs::path content = scratch / "content";
-    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
-    change(content);
-    const fs::path app = scratch / "app";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
-                                " --content " + content.string() + " --out " + app.string() +
-                                " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return app;
-}
-
 }  // namespace
 
 // A new player's default autopilot wins the first stage by the stick alone: the end, its
@@ -192,7 +179,7 @@ TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         e2e::TempFolder scratch;
-        const fs::path app = PackChanged(scratch.path(), c.change);
+        const fs::path app = e2e::PackChanged(scratch.path(), c.change);
         GameRun run = RunGame({"--seconds", "8", "--dev", "--app-dir", app.string()});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
@@ -240,7 +227,7 @@ TEST(LevelFlow, AnObjectiveAtTheSpawnIsTakenAtTheStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         e2e::TempFolder scratch;
-        const fs::path app = PackChanged(scratch.path(), [&c](const fs::path& content) {
+        const fs::path app = e2e::PackChanged(scratch.path(), [&c](const fs::path& content) {
             const std::string n = std::string("0") + c.stage;
             const fs::path tables = content / "Assets/Main/Tables";
             Replace(tables / "MissionConfig_C.json", "Level01.scene", "Level" + n + ".scene");
@@ -296,7 +283,7 @@ TEST(LevelFlow, AStageStillRunningAfterTenMinutesIsLeftAsThePauseWindowLeavesIt)
         {"pause locked", {}, {{"level", "left by the runner: the pause button is locked"}}},
     };
     e2e::TempFolder scratch;
-    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+    const fs::path app = e2e::PackChanged(scratch.path(), [](const fs::path& content) {
         Replace(content / "Assets/Main/BehaviorTree/Level/Level01.asset", R"("count": 1)",
                 R"("count": 0)");
     });
@@ -362,7 +349,7 @@ TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
 // ending at home after the last.
 TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
     e2e::TempFolder scratch;
-    const fs::path app = PackChanged(scratch.path(), [](const fs::path& content) {
+    const fs::path app = e2e::PackChanged(scratch.path(), [](const fs::path& content) {
         const fs::path table = content / "Assets/Main/Tables/MissionConfig_C.json";
         std::string text = ReadFile(table);
         for (int stage = 2; stage <= 10; ++stage) {

@@ -32,30 +32,24 @@ nlohmann::ordered_json ReadJson(const fs::path& path) {
 
 // The game's content with stage `stage` in the first stage's place, packed into an app of its own.
 fs::path PackWithFirstStage(const fs::path& scratch, int stage) {
-    const fs::path content = scratch / "content";
-    fs::copy(GAME_CONTENT_DIR, content, fs::copy_options::recursive);
-    const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
-    nlohmann::ordered_json rows = ReadJson(missions);
-    nlohmann::ordered_json row = rows[std::to_string(stage)];
-    row["missionID"] = 1;
-    rows["1"] = row;
-    std::ofstream(missions, std::ios::trunc) << rows.dump(1);
-    // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
-    const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
-    nlohmann::ordered_json book = ReadJson(chapters);
-    const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
-    nlohmann::ordered_json level =
-        book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
-    level["Level_Num"] = 1;
-    level["Check_level"] = 1;
-    book["1"]["11"] = level;
-    std::ofstream(chapters, std::ios::trunc) << book.dump(1);
-    const fs::path app = scratch / "app";
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + PACK_EXE +
-                                " --content " + content.string() + " --out " + app.string() +
-                                " > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return app;
+    return e2e::PackChanged(scratch, [&](const fs::path& content) {
+        const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
+        nlohmann::ordered_json rows = ReadJson(missions);
+        nlohmann::ordered_json row = rows[std::to_string(stage)];
+        row["missionID"] = 1;
+        rows["1"] = row;
+        std::ofstream(missions, std::ios::trunc) << rows.dump(1);
+        // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
+        const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
+        nlohmann::ordered_json book = ReadJson(chapters);
+        const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
+        nlohmann::ordered_json level =
+            book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
+        level["Level_Num"] = 1;
+        level["Check_level"] = 1;
+        book["1"]["11"] = level;
+        std::ofstream(chapters, std::ios::trunc) << book.dump(1);
+    });
 }
 
 // The numbers that follow `name ` on the notification timeline.
@@ -72,8 +66,8 @@ std::vector<std::string> Bodies(const GameRun& run, const std::string& name) {
 TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
     struct Case {
         int stage;
-        float seconds;  // game seconds the run may take; it ends at home after the result
-        bool won;       // the stage ends won within them
+        float seconds;    // game seconds the run may take; it ends at home after the result
+        bool won;         // the stage ends won within them
         const char* bar;  // the world window each of its hostages or points carries, if any
         std::vector<std::pair<std::string, std::string>> lines;  // found in this order
     };
