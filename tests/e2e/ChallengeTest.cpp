@@ -11,17 +11,11 @@
 
 using e2e::ExpectInOrder;
 using e2e::GameRun;
+using e2e::ReadFile;
 using e2e::RunGame;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The game's content with every main stage but the first and every challenge but the first of
 // its kind set aside (as level type 0, which the stage runner skips), packed into an app of its

@@ -122,6 +122,13 @@ GameRun RunGame(std::vector<std::string> args) {
     return run;
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change) {
     namespace fs = std::filesystem;

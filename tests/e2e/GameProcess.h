@@ -45,6 +45,9 @@ struct GameRun {
 void ExpectInOrder(const GameRun& run,
                    const std::vector<std::pair<std::string, std::string>>& steps);
 
+// The whole text of a file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
 // The game's content copied under `scratch`, changed by `change` (given the copy's root) and
 // packed into an app of its own; returns the app's folder.
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,

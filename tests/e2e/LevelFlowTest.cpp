@@ -12,17 +12,11 @@
 
 using e2e::ExpectInOrder;
 using e2e::GameRun;
+using e2e::ReadFile;
 using e2e::RunGame;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::trunc) << text;
