@@ -205,7 +205,9 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_option("--visits", visits,
                    "Home screens to walk by taps, at home before the start button and again "
                    "after the last stage: none (the default), all, or a comma list of names")
-        ->type_name("none|all|NAME,...");
+        ->type_name("none|all|NAME,...")
+        // scripts/play gives `--visits all` first; the player's own choice comes after it.
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     cli.add_option("--visits-dir", visitsDir,
                    std::string("A folder of visits and answer rows read besides the runner's "
                                "own (") +
