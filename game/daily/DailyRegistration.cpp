@@ -5,8 +5,14 @@
 #include "game/daily/GuideProxy.h"
 #include "game/daily/NextChestHintComponent.h"
 #include "game/daily/NextSignInRewardComponent.h"
+#include "game/daily/PlotMediator.h"
 #include "game/daily/PlotProxy.h"
+#include "game/daily/PlotStoryTitleWindow.h"
+#include "game/daily/PlotStoryllustrationMediator.h"
+#include "game/daily/PlotStoryllustrationWindow.h"
+#include "game/daily/PlotWindow.h"
 #include "game/daily/UpdateSignInDataCommand.h"
+#include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
 
 namespace game {
@@ -15,6 +21,15 @@ void RegisterDailyClasses() {
     using engine::ClassRegistry;
     ClassRegistry::Register<engine::Proxy, GuideProxy>("Game.GuideProxy");
     ClassRegistry::Register<engine::Proxy, PlotProxy>("Game.PlotProxy");
+    ClassRegistry::Register<UIWindow, PlotWindow>("Game.PlotWindow");
+    ClassRegistry::Register<UIWindow, PlotStoryTitleWindow>("Game.PlotStoryTitleWindow");
+    ClassRegistry::Register<UIWindow, PlotStoryllustrationWindow>(
+        "Game.PlotStoryllustrationWindow");
+    ClassRegistry::Register<engine::Mediator, PlotMediator>(PlotMediator::NAME);
+    ClassRegistry::Register<engine::Mediator, PlotStoryllustrationMediator>(
+        PlotStoryllustrationMediator::NAME);
+    NotificationTrace::Mark(PlotWindow::PLOT_COMPLETE);
+    NotificationTrace::Mark(PlotMediator::CLOSEPLOTWINDOW);
     ClassRegistry::Register<engine::Command, UpdateSignInDataCommand>(
         "Game.UpdateSignInDataCommand");
     ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");

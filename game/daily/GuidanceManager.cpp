@@ -17,4 +17,6 @@ bool GuidanceManager::IsInitialized() {
     return initialized;
 }
 
+void GuidanceManager::FinishDialogIfRunning() {}
+
 }  // namespace game

@@ -29,7 +29,7 @@
 #include "game/data/tables/ChallengeAttribute.h"
 #include "game/data/tables/ChapterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
-#include "game/data/tables/PlotDialogueConfigData.h"
+#include "game/battle/level/PlotRecords.h"
 #include "game/data/ui/UIConfig.h"
 
 #include <glm/geometric.hpp>
@@ -151,10 +151,10 @@ void SceneComponent::OnPlayerLoaded(Entity* player, const std::any& userdata) {
     if (mainLevel && plotProxy && stageRow) {
         const int dialogue = stageRow->StartDialogue;
         if (dialogue != 0) {
-            const PlotDialogueConfigData* line = plotProxy->GetDialogProperty(dialogue);
+            const PlotDialogPropertyVO* line = plotProxy->GetDialogProperty(dialogue);
             const Life life = CurrentLife();
             if (TimerManager* timers = TimerManager::Instance())
-                timers->AddOneShotTask(line ? line->StartDelayTime : 0.0f, [life, dialogue] {
+                timers->AddOneShotTask(line ? line->startDelayTime : 0.0f, [life, dialogue] {
                     auto* s = dynamic_cast<SceneComponent*>(Serving(life));
                     if (!s || !s->plotProxy) return;
                     UIManager* manager = UIManager::Instance();

@@ -50,10 +50,6 @@ public:
     static constexpr float ReviveDelay = 1.2f;       // seconds of game time
     static constexpr float ReviveTime = 11.0f;       // seconds of the revive countdown
     static constexpr int ReviveDiamonds = 10;
-    // Seconds of game time after which a won stage pays even when its end dialogue never
-    // reported (a dialogue that could not open).
-    static constexpr float EndDialogueFallback = 10.0f;
-
     struct NpcGroupParam {
         std::string npcId;
         std::string npcAlias;

@@ -208,15 +208,8 @@ void SceneComponent::WaitForEndDialogue(int dialogue) {
         OnDelayLevelReward(false);
         return;
     }
+    // The reward waits for "PLOT_COMPLETE" End; a dialogue without a row sends it too.
     plotProxy->ShowPlotDialogWindow(dialogue, PlotDialogType::End);
-    // Nor does a dialogue that cannot open: the reward still comes.
-    if (TimerManager* timers = TimerManager::Instance()) {
-        const Life life = CurrentLife();
-        timers->AddOneShotTask(EndDialogueFallback, [life] {
-            if (auto* s = dynamic_cast<SceneComponent*>(Serving(life)))
-                s->OnDelayLevelReward(false);
-        });
-    }
 }
 
 void SceneComponent::OnDelayLevelReward(bool isLose) {

@@ -4,21 +4,21 @@
 
 namespace game {
 
-struct PlotDialogueConfigData;
-struct PlotStoryllustrationConfigData;
+struct PlotDialogPropertyVO;
+struct PlotStoryllustrationPropertyVO;
 
 // What the level director asks of the story proxy ("Game.PlotProxy", which lives above the
-// battle): row lookups and the story windows.
+// battle): record lookups and the story windows.
 class IPlotProxy {
 public:
     virtual ~IPlotProxy() = default;
-    // None for an unknown row.
-    virtual const PlotDialogueConfigData* GetDialogProperty(int dialogId) = 0;
-    virtual const PlotStoryllustrationConfigData* GetStoryllustrationProperty(int id) = 0;
+    // Null for an unknown row.
+    virtual const PlotDialogPropertyVO* GetDialogProperty(int plotid) = 0;
+    virtual const PlotStoryllustrationPropertyVO* GetStoryllustrationProperty(int plotid) = 0;
     // Each shows nothing for 0.
-    virtual void ShowPlotDialogWindow(int dialogId, PlotDialogType type) = 0;
-    virtual void ShowPlotStoryllustrationWindow(int id) = 0;
-    virtual void ShowPlotStoryTitleWindow(int id) = 0;
+    virtual void ShowPlotDialogWindow(int plotId, PlotDialogType plotDialogType) = 0;
+    virtual void ShowPlotStoryllustrationWindow(int plotId) = 0;
+    virtual void ShowPlotStoryTitleWindow(int plotId) = 0;
 };
 
 }  // namespace game

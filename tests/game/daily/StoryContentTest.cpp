@@ -1,0 +1,119 @@
+// The authored story content: the widget paths the story windows look up, the animation events
+// that drive them, and the pictures the illustration rows name.
+
+#include "engine/json/JsonUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::Json Read(const std::string& path) {
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / path);
+    std::stringstream s;
+    s << in.rdbuf();
+    auto tree = engine::JsonUtil::Parse(s.str());
+    EXPECT_TRUE(tree) << path;
+    return tree ? *tree : engine::Json::object();
+}
+
+const engine::Json* Node(const engine::Json& root, const std::string& path) {
+    const engine::Json* node = &root;
+    std::stringstream names(path);
+    std::string name;
+    while (std::getline(names, name, '/')) {
+        const engine::Json* next = nullptr;
+        for (const engine::Json& child : node->value("children", engine::Json::array()))
+            if (child.value("name", std::string()) == name) next = &child;
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+const engine::Json* Component(const engine::Json& node, const std::string& type) {
+    for (const engine::Json& c : node.value("components", engine::Json::array()))
+        if (c.value("type", std::string()) == type) return &c;
+    return nullptr;
+}
+
+void Check(const std::string& asset, const std::vector<std::pair<std::string, std::string>>& paths) {
+    SCOPED_TRACE(asset);
+    const engine::Json root = Read(asset);
+    for (const auto& [path, type] : paths) {
+        const engine::Json* node = Node(root, path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_NE(Component(*node, type), nullptr) << path << " " << type;
+    }
+}
+
+// The state's event calls `function` on the root's receiver.
+void HasEvent(const std::string& asset, const std::string& state, const std::string& function) {
+    SCOPED_TRACE(asset);
+    const engine::Json root = Read(asset);
+    ASSERT_NE(Component(root, "AnimatorEventReceiver"), nullptr);
+    const engine::Json* animator = Component(root, "Animator");
+    ASSERT_NE(animator, nullptr);
+    const engine::Json& controller = (*animator)["fields"]["controller"];
+    EXPECT_EQ(controller.value("defaultState", std::string()), state);
+    bool found = false;
+    for (const engine::Json& s : controller["states"])
+        if (s.value("name", std::string()) == state)
+            for (const engine::Json& e : s.value("events", engine::Json::array()))
+                found |= e.value("function", std::string()) == function;
+    EXPECT_TRUE(found) << state << " " << function;
+}
+
+}  // namespace
+
+TEST(StoryContent, EveryStoryWindowHasTheWidgetsItLooksUpAndItsEvents) {
+    Check("Assets/Main/UI/Plot/Plot.prefab",
+          {{"ControllerArea/Bottom/PlotContainer", "RectTransform"},
+           {"ControllerArea/Bottom/PlotContainer/PlotBg/PlotDecText (TMP)", "Text"},
+           {"ControllerArea/Bottom/PlotContainer/PlotHeadImg", "Image"},
+           {"ControllerArea/NextPlotBtn", "Button"}});
+    Check("Assets/Main/UI/Plot/PlotStoryTitle.prefab",
+          {{"ControllerArea/StoryTitleImg", "Image"},
+           {"ControllerArea/StoryTitle", "Text"},
+           {"ControllerArea/StoryTitleIntroduc", "Text"}});
+    std::vector<std::pair<std::string, std::string>> illustration = {
+        {"ControllerArea/SinglePlot/StoryllustrationImg", "Image"},
+        {"ControllerArea/SinglePlot/StoryllustrationTitle", "Text"},
+        {"ControllerArea/SinglePlot/StoryllustrationIntroduce", "Text"}};
+    for (const char* panel :
+         {"FirstMask/StoryllustrationFirst", "SecondMask/StoryllustrationSecond",
+          "ThirdMask/StoryllustrationThird"}) {
+        const std::string path = std::string("ControllerArea/MultiplePlot/PlotObj/") + panel;
+        illustration.push_back({path, "Image"});
+        illustration.push_back({path + "_text", "Text"});
+    }
+    Check("Assets/Main/UI/Plot/PlotStoryllustration.prefab", illustration);
+    HasEvent("Assets/Main/UI/Plot/Plot.prefab", "PlotOpen", "OnShowPlotComplete");
+    HasEvent("Assets/Main/UI/Plot/PlotStoryllustration.prefab", "PlotStory",
+             "OnPlotStoryllustrationComplete");
+}
+
+TEST(StoryContent, EveryIllustrationRowNamesPicturesThatExist) {
+    const engine::Json rows = Read("Assets/Main/Tables/Storyllustration_C.json");
+    auto exists = [](const std::string& path) {
+        return fs::exists(fs::path(GAME_CONTENT_DIR) / path);
+    };
+    for (const auto& [id, row] : rows.items()) {
+        SCOPED_TRACE(id);
+        const int type = row.value("Type", 0);
+        if (type == 2) EXPECT_TRUE(exists(row.value("llustration", std::string())));
+        if (type == 3) {
+            EXPECT_LE(row["MultipleImgPath"].size(), 3u) << "the window holds three panels";
+            for (const auto& [key, path] : row["MultipleImgPath"].items())
+                EXPECT_TRUE(exists(path.get<std::string>())) << key;
+        }
+    }
+}
