@@ -31,8 +31,9 @@ const engine::Json* Node(const engine::Json& root, const std::string& path) {
     std::string name;
     while (std::getline(names, name, '/')) {
         const engine::Json* next = nullptr;
-        for (const engine::Json& child : node->value("children", engine::Json::array()))
-            if (child.value("name", std::string()) == name) next = &child;
+        if (node->contains("children"))
+            for (const engine::Json& child : (*node)["children"])
+                if (child.value("name", std::string()) == name) next = &child;
         if (!next) return nullptr;
         node = next;
     }
@@ -40,8 +41,9 @@ const engine::Json* Node(const engine::Json& root, const std::string& path) {
 }
 
 const engine::Json* Component(const engine::Json& node, const std::string& type) {
-    for (const engine::Json& c : node.value("components", engine::Json::array()))
-        if (c.value("type", std::string()) == type) return &c;
+    if (node.contains("components"))
+        for (const engine::Json& c : node["components"])
+            if (c.value("type", std::string()) == type) return &c;
     return nullptr;
 }
 
@@ -109,11 +111,14 @@ TEST(StoryContent, EveryIllustrationRowNamesPicturesThatExist) {
     for (const auto& [id, row] : rows.items()) {
         SCOPED_TRACE(id);
         const int type = row.value("Type", 0);
-        if (type == 2) EXPECT_TRUE(exists(row.value("llustration", std::string())));
+        if (type == 2) {
+            EXPECT_TRUE(exists(row.value("llustration", std::string())));
+        }
         if (type == 3) {
             EXPECT_LE(row["MultipleImgPath"].size(), 3u) << "the window holds three panels";
-            for (const auto& [key, path] : row["MultipleImgPath"].items())
+            for (const auto& [key, path] : row["MultipleImgPath"].items()) {
                 EXPECT_TRUE(exists(path.get<std::string>())) << key;
+            }
         }
     }
 }

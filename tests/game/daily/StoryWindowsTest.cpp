@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
