@@ -123,7 +123,8 @@ void PlotProxy::ShowPlotDialogWindow(int plotId, PlotDialogType plotDialogType) 
                 engine::Facade::Instance().SendNotification(PlotWindow::PLOT_COMPLETE,
                                                             plotDialogType);
                 // The box's mediator would have finished the guide's dialogue; there is none.
-                if (plotDialogType == PlotDialogType::Guide) GuidanceManager::FinishDialogIfRunning();
+                if (plotDialogType == PlotDialogType::Guide)
+                    GuidanceManager::FinishDialogIfRunning();
             });
         return;
     }

@@ -58,7 +58,8 @@ void PlotStoryllustrationWindow::InitPlot() {
         if (multiplePlotObj) multiplePlotObj->SetActive(true);
         // The window holds three panels; rows are expected to stay within them.
         for (int i = 1; i <= static_cast<int>(page->MultipleImgPath.size()) && i <= 3; ++i)
-            if (const std::string* path = page->MultipleImgPath.Find(i); path && storyImgList[i - 1])
+            if (const std::string* path = page->MultipleImgPath.Find(i);
+                path && storyImgList[i - 1])
                 SpriteExtensions::LoadSprite(storyImgList[i - 1], *path, noCallback, noCallback);
         for (int i = 1; i <= static_cast<int>(page->MultipleIntroduce.size()) && i <= 3; ++i)
             if (const int* id = page->MultipleIntroduce.Find(i); id && storyTxtList[i - 1])
@@ -132,8 +133,7 @@ void PlotStoryllustrationWindow::CloseScreen() {
         dataProxy->Play(scene->levelData().SoundId, AudioSourceType::Main);
 }
 
-void PlotStoryllustrationWindow::After(float seconds,
-                                       void (PlotStoryllustrationWindow::*step)()) {
+void PlotStoryllustrationWindow::After(float seconds, void (PlotStoryllustrationWindow::*step)()) {
     TimerManager* timers = TimerManager::Instance();
     if (!timers) return;
     engine::Handle<engine::Trackable> self(this);

@@ -83,11 +83,10 @@ void PlotWindow::GetPlotDialogData(int plotId) {
     plotPropertyVO = plotProxy ? plotProxy->GetDialogProperty(plotId) : nullptr;
     if (!plotPropertyVO) {
         int configured = 0;
-        auto* chapters =
-            engine::Facade::Instance().RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
+        auto* chapters = engine::Facade::Instance().RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
         if (chapters && characterProxy)
-            if (const ChapterData* stage = chapters->GetStageData(characterProxy->Chapter(),
-                                                                  characterProxy->Stage()))
+            if (const ChapterData* stage =
+                    chapters->GetStageData(characterProxy->Chapter(), characterProxy->Stage()))
                 configured = stage->StartDialogue;
         engine::Log::Error("剧情读取出现问题，Id为 = {0} , 当前章节配置的剧情Id为 = {1}", plotId,
                            configured);
@@ -105,9 +104,9 @@ void PlotWindow::ShowPlotDialog(bool isEnd) {
         if (completeSent) return;
         completeSent = true;
     }
-    OnPlotDialogStartComplete(dataProxy ? dataProxy->GetLocalization(plotPropertyVO->plotDec)
-                                        : std::string(),
-                              plotPropertyVO->playTime);
+    OnPlotDialogStartComplete(
+        dataProxy ? dataProxy->GetLocalization(plotPropertyVO->plotDec) : std::string(),
+        plotPropertyVO->playTime);
     if (nextPlotBtn) nextPlotBtn->sceneObject()->SetActive(plotPropertyVO->isAutoStop != 0);
     if (isEnd) SendNotification(PLOT_COMPLETE, plotDialogType);
 }

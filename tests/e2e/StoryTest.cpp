@@ -10,8 +10,7 @@ using e2e::GameRun;
 using e2e::RunGame;
 
 TEST(Story, StageOneOpensWithItsStoryAndItsEndDialogueReleasesTheReward) {
-    GameRun run = RunGame({"--seconds", "90", "--clock", "2026-12-29 10:00:00", "--trace",
-                           "default,audio"});
+    GameRun run = RunGame({"--seconds", "90", "--clock", "2026-12-29 10:00:00", "--dev"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"level", "enter 1-1"},
                         {"window", "open PlotStoryllustration"},
@@ -26,8 +25,9 @@ TEST(Story, StageOneOpensWithItsStoryAndItsEndDialogueReleasesTheReward) {
                         {"notify", "PLOT_COMPLETE End"},
                         {"level", "reward"},
                         {"window", "open BattleResult"}});
-    // One report per opening: the start's two lines and the end's one line.
-    EXPECT_EQ(run.Count("notify", "PLOT_COMPLETE"), 2);
+    // One report per opening: the start's two lines, the end's one line.
+    EXPECT_EQ(run.Count("notify", "PLOT_COMPLETE Start"), 1);
+    EXPECT_EQ(run.Count("notify", "PLOT_COMPLETE End"), 1);
     // The closing line waits for Next, which the answer table presses.
     EXPECT_GE(run.Count("pilot", "answer Plot tap Plot/ControllerArea/NextPlotBtn"), 1);
     EXPECT_EQ(run.Count("log", "剧情读取出现问题"), 0);

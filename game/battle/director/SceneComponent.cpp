@@ -22,6 +22,7 @@
 #include "game/battle/level/LoadSceneCommand.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/OnLevelCreateData.h"
+#include "game/battle/level/PlotRecords.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/StageLabel.h"
 #include "game/battle/level/TaskProxy.h"
@@ -29,7 +30,6 @@
 #include "game/data/tables/ChallengeAttribute.h"
 #include "game/data/tables/ChapterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
-#include "game/battle/level/PlotRecords.h"
 #include "game/data/ui/UIConfig.h"
 
 #include <glm/geometric.hpp>

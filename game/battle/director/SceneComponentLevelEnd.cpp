@@ -202,9 +202,10 @@ bool SceneComponent::AllTasksComplete() const {
 
 void SceneComponent::WaitForEndDialogue(int dialogue) {
     UIManager* ui = UIManager::Instance();
-    const UIWindow* open = ui ? ui->GetWindow(UIConfig::Plot.name) : nullptr;
-    // A dialogue window already open sends no second "PLOT_COMPLETE": reward now.
-    if (open && open->IsOpen) {
+    // A remark still on screen (a task's, waiting for Next) gives way to the stage's ending.
+    if (ui && ui->GetWindow(UIConfig::Plot.name)) ui->CloseWindow(UIConfig::Plot);
+    // One still loading stays until it arrives and sends no second report: reward now.
+    if (ui && ui->GetWindow(UIConfig::Plot.name)) {
         OnDelayLevelReward(false);
         return;
     }

@@ -47,7 +47,8 @@ const engine::Json* Component(const engine::Json& node, const std::string& type)
     return nullptr;
 }
 
-void Check(const std::string& asset, const std::vector<std::pair<std::string, std::string>>& paths) {
+void Check(const std::string& asset,
+           const std::vector<std::pair<std::string, std::string>>& paths) {
     SCOPED_TRACE(asset);
     const engine::Json root = Read(asset);
     for (const auto& [path, type] : paths) {
