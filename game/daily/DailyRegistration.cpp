@@ -3,6 +3,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "game/daily/GuidanceManager.h"
 #include "game/daily/GuideProxy.h"
+#include "game/daily/GuideTasks.h"
 #include "game/daily/NextChestHintComponent.h"
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotMediator.h"
@@ -28,14 +29,16 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<engine::Mediator, PlotMediator>(PlotMediator::NAME);
     ClassRegistry::Register<engine::Mediator, PlotStoryllustrationMediator>(
         PlotStoryllustrationMediator::NAME);
+    RegisterGuideTasks();
     NotificationTrace::Mark(PlotWindow::PLOT_COMPLETE);
+    NotificationTrace::Mark("QUICKJUMP");
     NotificationTrace::Mark(PlotMediator::CLOSEPLOTWINDOW);
     ClassRegistry::Register<engine::Command, UpdateSignInDataCommand>(
         "Game.UpdateSignInDataCommand");
     ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");
     ClassRegistry::Register<UIComponent, NextSignInRewardComponent>(
         "Game.NextSignInRewardComponent");
-    StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
+    StartupServices::InitializeGuidance() = [] { GuidanceManager::Instance()->Initialize(); };
 }
 
 }  // namespace game
