@@ -2,6 +2,7 @@
 // that drive them, and the pictures the illustration rows name.
 
 #include "engine/json/JsonUtil.h"
+#include "game/data/ui/UIConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -121,5 +122,31 @@ TEST(StoryContent, EveryIllustrationRowNamesPicturesThatExist) {
                 EXPECT_TRUE(exists(path.get<std::string>())) << key;
             }
         }
+    }
+}
+
+// A guide points at a widget of a window by path: the window's template must hold it, and a
+// guide that darkens the screen or cuts a hole speaks first (the hole opens with its dialogue).
+TEST(GuideContent, EveryGuideNamesADialogueAndAWidgetThatExist) {
+    const engine::Json guides = Read("Assets/Main/Tables/Guidance_C.json");
+    const engine::Json dialogues = Read("Assets/Main/Tables/Dialogue_C.json");
+    ASSERT_FALSE(guides.empty());
+    for (const auto& [id, row] : guides.items()) {
+        SCOPED_TRACE("guide " + id);
+        const int dialogue = row.value("GuideDialog", 0);
+        if (row.value("ShowBG", 0) == 1 || row.value("ShowType", 0) == 1) {
+            EXPECT_GT(dialogue, 0);
+        }
+        if (dialogue > 0) {
+            EXPECT_TRUE(dialogues.contains(std::to_string(dialogue))) << dialogue;
+        }
+        const std::string window = row.value("TargetWindow", std::string());
+        const game::UIWindowParams* entry = nullptr;
+        for (const game::UIWindowParams* e : game::UIConfig::All())
+            if (e->name == window) entry = e;
+        ASSERT_NE(entry, nullptr) << window;
+        const engine::Json root = Read(entry->templatePath);
+        EXPECT_NE(Node(root, row.value("TargetComponent", std::string())), nullptr)
+            << window << " " << row.value("TargetComponent", std::string());
     }
 }

@@ -471,7 +471,8 @@ TEST_F(ContentTest, HomeScreenTablesAreWhole) {
     }
     for (const auto& [id, step] : One<GuideDataVO>(Tables::Guidance)) {
         Refers<GuideDataVO>("Guidance_C", id, "PrevId", step.PrevId, Tables::Guidance);
-        Text("Guidance_C", id, "GuideDialog", step.GuideDialog);
+        Refers<PlotDialogueConfigData>("Guidance_C", id, "GuideDialog", step.GuideDialog,
+                                       Tables::PlotDialog);
         Unlocks("Guidance_C", id, step.FuncUnlock);
     }
     // The store sells twelve products; each is one Money commodity of the shop.
