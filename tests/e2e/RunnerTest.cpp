@@ -136,7 +136,10 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     const auto summary = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(summary.is_discarded());
     EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
-    // A new player's first second: the start-up window, then the first stage's HUD and stick.
-    EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD", "Joystick"}))
+    // A new player's first second: the start-up window, then the first stage's HUD, its opening
+    // story (illustration, title card, dialogue) and the stick.
+    EXPECT_EQ(summary["windowsOpened"],
+              nlohmann::json::array({"Startup", "HUD", "PlotStoryllustration", "PlotStoryTitle",
+                                     "Joystick", "Plot"}))
         << "counted even with the window trace off";
 }
