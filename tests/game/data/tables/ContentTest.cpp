@@ -418,6 +418,8 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
             for (int s : {npc.SoundId, npc.AtkSoundId, npc.DieSoundId})
                 Refers<SoundConfigData>(name, id, "sound", s, Tables::Sound);
             Pairs(name, id, npc.reward, npc.rewardCount);
+            for (int d : {npc.interaction, npc.interactionEnd})
+                Refers<PlotDialogueConfigData>(name, id, "interaction", d, Tables::PlotDialog);
             // A boss's health bar is drawn in hpBarCount bars; each hit stops at a bar's end.
             if (npc.npcType == NpcType::Boss) {
                 EXPECT_GE(npc.hpBarCount, 1) << name << " " << id;
