@@ -32,7 +32,6 @@ enum class FramePass {
     // Async
     AsyncOperations,  // bundle, asset and scene loads complete here
     WebRequests,      // HTTP answers, after the loads they may have waited on
-    Videos,           // video players prepare their sources and move on real time
     GameAsync,
     // LateUpdate
     SceneLateUpdate,  // components' LateUpdate

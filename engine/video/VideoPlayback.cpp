@@ -28,7 +28,9 @@ void VideoPlayback::Install() {
     State& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    Runtime::Get().AddHook(FramePass::Videos, "VideoPlayback",
+    // A source is prepared like an asset load, so it finishes in that pass; the position moves
+    // in the same walk.
+    Runtime::Get().AddHook(FramePass::AsyncOperations, "VideoPlayback",
                            [] { Tick(Time::unscaledDeltaTime()); });
     Runtime::Get().AddResetListener([] { S().players.clear(); });
 }

@@ -4,8 +4,8 @@ namespace engine {
 
 class VideoPlayer;
 
-// Runs every playing video player once per frame in the Videos pass: prepares the sources asked
-// for and moves playback positions by the frame's real (unscaled) seconds.
+// Runs every playing video player once per frame, after the frame's asset loads: prepares the
+// sources asked for and moves playback positions by the frame's real (unscaled) seconds.
 class VideoPlayback {
 public:
     static void Install();

@@ -13,7 +13,7 @@ enum class VideoSource { VideoClip, Url };
 // A video player on a scene object, headless: it shows nothing, but it prepares its source and
 // keeps a playback position that runs on real time, so a preview keeps going while the game's
 // time scale is 0. The source is an assigned clip asset, or a URL ("file://..." or a plain
-// path) whose file is a clip stand-in ({"length": seconds}), read in the frame's Videos pass
+// path) whose file is a clip stand-in ({"length": seconds}), read in the frame's async pass
 // after Play.
 class VideoPlayer : public Component {
 public:
