@@ -139,7 +139,7 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     // A new player's first second: the start-up window, then the first stage's HUD, its opening
     // story (illustration, title card, dialogue) and the stick.
     EXPECT_EQ(summary["windowsOpened"],
-              nlohmann::json::array({"Startup", "HUD", "PlotStoryllustration", "PlotStoryTitle",
-                                     "Joystick", "Plot"}))
+              nlohmann::json::array(
+                  {"Startup", "HUD", "PlotStoryllustration", "PlotStoryTitle", "Joystick", "Plot"}))
         << "counted even with the window trace off";
 }

@@ -133,9 +133,10 @@ TEST_F(StoryTest, OneLineClosesAtPlayTimePlusDelayAfterTheOpeningReports) {
 // after it waits for time to run again.
 TEST_F(StoryTest, AtTimeScaleZeroTheLineTypesButThePauseWaits) {
     Line(900, 0, 1.0f, 0.5f, 0);
+    engine::Time::SetTimeScale(0);
+    // The opening animation runs on real time: the guide's dialogue starts in a paused game.
     proxy().ShowPlotDialogWindow(900, PlotDialogType::Guide);
     ASSERT_TRUE(UntilTyping());
-    engine::Time::SetTimeScale(0);
     Wait(3);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->plotDecText->text, Text(60101));
