@@ -1,6 +1,8 @@
 #include "tests/game/home/WeaponFixture.h"
 
 #include "engine/anim/AnimRegistration.h"
+#include "engine/assets/LayerSettings.h"
+#include "engine/camera/CameraComponentTypes.h"
 #include "engine/json/JsonUtil.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
@@ -54,6 +56,7 @@ void WeaponFixture::SetUp() {
     ResourceFixture::SetUp();
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
+    engine::CameraComponentTypes::RegisterAll();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterLevelClasses();
@@ -80,8 +83,8 @@ void WeaponFixture::Start(const std::map<std::string, std::string>& tableChanges
           "Assets/Main/UI/PopWindow/PopWindowMaterial.prefab",
           "Assets/Main/UI/WeaponFirstAcquisition/WeaponFirstAcquisition.prefab",
           "Assets/Main/UI/WeaponFirstAcquisition/WeaponFirstModelRoot.prefab",
-          "Assets/Main/SpriteAtlas/Common.spriteatlas",
-          "Assets/Main/SpriteAtlas/Icons.spriteatlas"})
+          "Assets/Main/SpriteAtlas/Common.spriteatlas", "Assets/Main/SpriteAtlas/Icons.spriteatlas",
+          "bundles.json", "Resources/LayerSettings.json"})
         files[path] = ReadContent(path);
     for (const auto& entry :
          fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Prefabs/Weapon"))
@@ -89,6 +92,9 @@ void WeaponFixture::Start(const std::map<std::string, std::string>& tableChanges
             files["Assets/Main/Prefabs/Weapon/" + entry.path().filename().string()] =
                 ReadContent(fs::relative(entry.path(), GAME_CONTENT_DIR));
     ResourceFixture::Start(files);
+    // The app's layers, as the launcher reads them before the first scene.
+    std::string layerError;
+    ASSERT_TRUE(engine::LayerSettings::Load(layerError)) << layerError;
 
     auto& facade = engine::Facade::Instance();
     listener = facade.AddListener([this](const engine::Notification& n) {
