@@ -83,7 +83,8 @@ void WeaponFixture::Start(const std::map<std::string, std::string>& tableChanges
           "Assets/Main/UI/PopWindow/PopWindowMaterial.prefab",
           "Assets/Main/UI/WeaponFirstAcquisition/WeaponFirstAcquisition.prefab",
           "Assets/Main/UI/WeaponFirstAcquisition/WeaponFirstModelRoot.prefab",
-          "Assets/Main/SpriteAtlas/Common.spriteatlas", "Assets/Main/SpriteAtlas/Icons.spriteatlas",
+          "Assets/Main/SpriteAtlas/Common.spriteatlas", "Assets/Main/UI/OpenPack/OpenPack.prefab",
+          "Assets/Main/UI/OpenPack/ModelRoot.prefab", "Assets/Main/SpriteAtlas/Icons.spriteatlas",
           "bundles.json", "Resources/LayerSettings.json"})
         files[path] = ReadContent(path);
     for (const auto& entry :
