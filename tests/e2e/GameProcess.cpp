@@ -1,5 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
+#include "framework/app/settings/AesEncrypt.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -127,6 +130,31 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+namespace {
+
+std::string SaveKey() {
+    const auto constants = engine::JsonUtil::Parse(
+        ReadFile(std::filesystem::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json"));
+    return constants ? constants->value("saveKey", "") : std::string();
+}
+
+}  // namespace
+
+engine::Json SavedProfile(const std::filesystem::path& data) {
+    std::ifstream in(data / "player.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto plain = game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(bytes));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
+}
+
+void WriteProfile(const std::filesystem::path& data, const engine::Json& profile) {
+    auto sealed = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(profile.dump()));
+    std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)
+        << game::AesEncrypt::ToString(sealed.value());
 }
 
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,

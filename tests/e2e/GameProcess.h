@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonUtil.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,6 +49,11 @@ void ExpectInOrder(const GameRun& run,
 
 // The whole text of a file; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
+
+// The profile in a data folder ("player.dat"), unsealed as the game reads it; an empty object
+// when there is none. WriteProfile seals one there as the game would.
+engine::Json SavedProfile(const std::filesystem::path& data);
+void WriteProfile(const std::filesystem::path& data, const engine::Json& profile);
 
 // The game's content copied under `scratch`, changed by `change` (given the copy's root) and
 // packed into an app of its own; returns the app's folder.
