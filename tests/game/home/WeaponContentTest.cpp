@@ -52,8 +52,9 @@ void ExpectPaths(const std::string& asset, const std::string& under,
         const std::string path = under.empty() ? rel : under + "/" + rel;
         auto it = paths.find(path);
         ASSERT_NE(it, paths.end()) << asset << " has no " << path;
-        if (*type)
+        if (*type) {
             EXPECT_TRUE(it->second.count(type)) << asset << ": " << path << " is no " << type;
+        }
     }
 }
 
@@ -215,7 +216,9 @@ TEST(WeaponContent, EveryWeaponHasItsModelsClipBulletStarsAndCosts) {
         }
     }
     EXPECT_EQ(checked, 6);
-    for (int icon : {1005, 1006}) EXPECT_TRUE(icons.contains(std::to_string(icon))) << icon;
+    for (int icon : {1005, 1006}) {
+        EXPECT_TRUE(icons.contains(std::to_string(icon))) << icon;
+    }
 }
 
 TEST(WeaponContent, TheStarSpritesAndTheTextsAreThere) {

@@ -18,7 +18,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace weapontest {
@@ -30,6 +29,13 @@ constexpr const char* kLeft = "WeaponWindow/Panel/CutArrow/Left";
 constexpr const char* kRight = "WeaponWindow/Panel/CutArrow/Right";
 constexpr const char* kSwipe = "WeaponWindow/Panel/PropertyGup";
 constexpr const char* kBuy = "PopWindowMaterial/PopLayer/BtnArea/ButtonGreen";
+
+// The text with every `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 std::string Table(const std::string& name) {
     std::ifstream in(std::filesystem::path(GAME_CONTENT_DIR) /
@@ -95,9 +101,9 @@ TEST_F(WeaponUpgrade, TheUpgradeTable) {
         EXPECT_EQ(Materials(), c.materialsAfter);
         EXPECT_EQ(IsOpen("UpgradePop"), c.pop);
         const std::vector<std::string> tips = Tips();
-        if (c.tip)
+        if (c.tip) {
             EXPECT_EQ(tips, std::vector<std::string>{c.tip});
-        else
+        } else
             EXPECT_TRUE(tips.empty());
         EXPECT_EQ(Sent("ONWEAPONEQIOPMENT"), c.tip ? 0 : 1);
         if (c.level == 2) {
@@ -195,9 +201,15 @@ TEST_F(WeaponUpgrade, CostRowsWithBlankOrUnknownEntries) {
         EXPECT_EQ(Weapon(1001).level, c.level);
         EXPECT_EQ(character().Gold(), c.goldAfter);
         EXPECT_FALSE(IsOpen("UpgradePop"));
-        for (const game::ItemData& item : vo().items) EXPECT_NE(item.id, 0);
-        if (c.tip) EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
-        if (c.log) EXPECT_GT(engine::Log::Count(engine::LogLevel::Error, c.log), 0);
+        for (const game::ItemData& item : vo().items) {
+            EXPECT_NE(item.id, 0);
+        }
+        if (c.tip) {
+            EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
+        }
+        if (c.log) {
+            EXPECT_GT(engine::Log::Count(engine::LogLevel::Error, c.log), 0);
+        }
     }
 }
 
@@ -294,8 +306,7 @@ TEST_F(WeaponUpgrade, AStarUpShortOfCopiesOnlyTips) {
 
 TEST_F(WeaponUpgrade, AStarUpModelThatCannotLoadKeepsTheLockUntilTheScreenCloses) {
     weapons = {{1001, 1, 2, 1, false}};
-    Start({{"SkillConfig_C",
-            std::regex_replace(Table("SkillConfig_C"), std::regex("m4_show"), "m4_gone")}});
+    Start({{"SkillConfig_C", Replaced(Table("SkillConfig_C"), "m4_show", "m4_gone")}});
     OpenUpgrade(1001);
     Press(kStarUp);
     Run(5);
@@ -328,8 +339,7 @@ TEST_F(WeaponUpgrade, ModelsThatArriveLateGoBackToTheirPools) {
 }
 
 TEST_F(WeaponUpgrade, AWeaponWithoutItsRowShowsNoModelAndLogs) {
-    Start({{"SkillConfig_C",
-            std::regex_replace(Table("SkillConfig_C"), std::regex("\"1002\":"), "\"1902\":")}});
+    Start({{"SkillConfig_C", Replaced(Table("SkillConfig_C"), "\"1002\":", "\"1902\":")}});
     vo().weapons.push_back({1002, 1, 1, 1, false});
     OpenUpgrade(1001, 0, 1002);
     ASSERT_TRUE(Press(kRight));
