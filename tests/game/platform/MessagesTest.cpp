@@ -54,9 +54,9 @@ TEST(PurchaseMessages, ErrorCodesShowTheirTexts) {
         listener->isEnterPurchaseBtn = true;
         SendToListener("GooglePlayError", c.code);
         EXPECT_FALSE(listener->isEnterPurchaseBtn);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(shop->failures, std::vector<std::string>{c.text});
-        else
+        } else
             EXPECT_TRUE(shop->failures.empty());
     }
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "支付错误x"));
