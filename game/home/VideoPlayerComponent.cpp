@@ -2,6 +2,8 @@
 
 #include "engine/storage/AppPaths.h"
 #include "engine/ui/Image.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/kit/ResourceManager.h"
 
 namespace game {
 
@@ -12,7 +14,7 @@ std::string VideoPlayerComponent::ClipUrl(const std::string& videoPath) {
 
 void VideoPlayerComponent::OnCreate(engine::SceneObject* object, std::any data) {
     UIComponent::OnCreate(object, data);
-    url.clear();
+    player = object ? object->GetComponent<engine::VideoPlayer>() : nullptr;
     playBtn = FindWidget<engine::Image>("Image");
     if (playBtn) playBtn->sceneObject()->SetActive(true);
     if (const auto* name = std::any_cast<std::string>(&data)) {
@@ -21,12 +23,25 @@ void VideoPlayerComponent::OnCreate(engine::SceneObject* object, std::any data) 
     }
 }
 
-void VideoPlayerComponent::Play(const std::string& clipUrl) {
-    url = clipUrl;
+void VideoPlayerComponent::Play(const std::string& url) {
+    if (!player) return;
+    if (!player->HasClip()) {
+        player->source = engine::VideoSource::Url;
+        player->url = url;
+    }
+    player->isLooping = true;
+    player->Play();
 }
 
 void VideoPlayerComponent::OnDelete() {
-    url.clear();
+    if (player) {
+        if (player->HasClip())
+            if (ResourceManager* resources = ResourceManager::Instance())
+                resources->UnloadAsset(player->clip());
+        // Our choice: the pooled panel's player stops, so the next weapon's clip is read anew.
+        player->Stop();
+    }
+    player = nullptr;
     playBtn = nullptr;
     UIComponent::OnDelete();
 }

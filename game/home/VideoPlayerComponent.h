@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class VideoPlayer;
 }  // namespace engine
 
 namespace game {
@@ -13,7 +14,8 @@ namespace game {
 // A weapon's looping preview clip from the app's streaming folder, named by its bare name.
 class VideoPlayerComponent : public UIComponent {
 public:
-    engine::Image* playBtn = nullptr;  // "Image"
+    engine::VideoPlayer* player = nullptr;  // on its node
+    engine::Image* playBtn = nullptr;       // "Image"
 
     void OnCreate(engine::SceneObject* object, std::any data) override;
     void OnDelete() override;
@@ -21,10 +23,6 @@ public:
 
     // "<streaming>/Video/<name>.mp4"; empty for an empty name, which plays nothing.
     static std::string ClipUrl(const std::string& videoPath);
-    const std::string& Url() const { return url; }
-
-private:
-    std::string url;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "engine/video/VideoRegistration.h"
 #include "framework/app/entry/MediatorCacheProxy.h"
 #include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/AssetCache.h"
@@ -57,6 +58,7 @@ void WeaponFixture::SetUp() {
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
     engine::CameraComponentTypes::RegisterAll();
+    engine::RegisterVideoComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterLevelClasses();
@@ -92,6 +94,10 @@ void WeaponFixture::Start(const std::map<std::string, std::string>& tableChanges
         if (entry.path().extension() == ".prefab")
             files["Assets/Main/Prefabs/Weapon/" + entry.path().filename().string()] =
                 ReadContent(fs::relative(entry.path(), GAME_CONTENT_DIR));
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "StreamingAssets/Video"))
+        files["StreamingAssets/Video/" + entry.path().filename().string()] =
+            ReadContent(fs::relative(entry.path(), GAME_CONTENT_DIR));
     ResourceFixture::Start(files);
     // The app's layers, as the launcher reads them before the first scene.
     std::string layerError;

@@ -7,8 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/data/ui/CollectEffectData.h"
 #include "game/data/ui/UIConfig.h"
+#include "game/home/VideoPlayerComponent.h"
 #include "game/home/WeaponModelComponent.h"
 #include "game/home/WeaponPropertyComponent.h"
 #include "game/home/WeaponWindow.h"
@@ -362,6 +364,25 @@ TEST_F(WeaponUpgrade, ClosingDropsTheQueuedExperience) {
     ASSERT_TRUE(Press("WeaponWindow/Panel/BackBtn"));
     EXPECT_EQ(Sent("UPDATE_LEVEL_UI"), before + 1);
     EXPECT_EQ(Sent("REFRESH_WEAPON_PROPERTY"), 1);
+}
+
+TEST_F(WeaponUpgrade, ThePanelLoopsItsWeaponsClipAndAnEmptyPathPlaysNothing) {
+    weapons = {{1001, 1, 1, 1, false}, {1002, 1, 1, 1, false}};
+    Start({{"SkillConfig_C", Replaced(Table("SkillConfig_C"), "\"VideoPath\": \"shotgun\"",
+                                      "\"VideoPath\": \"\"")}});
+    OpenUpgrade(1001, 0, 1002);
+    engine::VideoPlayer* clip = Screen()->items.at(1001)->player->player;
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->url, game::VideoPlayerComponent::ClipUrl("m4"));
+    EXPECT_TRUE(clip->isLooping);
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_TRUE(clip->isPrepared()) << clip->error();
+    ASSERT_TRUE(Press(kRight));
+    Run(1);
+    ASSERT_EQ(Shown(), 1002);
+    engine::VideoPlayer* none = Screen()->items.at(1002)->player->player;
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->isPlaying());
 }
 
 TEST(WeaponProperty, TheAdditionHasAtMostSevenDigits) {
