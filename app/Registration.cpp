@@ -35,6 +35,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    engine::RegisterVideoComponents();
     engine::bt::RegisterBehaviorTreeTasks();
     game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
