@@ -31,7 +31,6 @@ void RegisterAll() {
     engine::CameraComponentTypes::RegisterAll();
     engine::UIComponentTypes::RegisterAll();
     engine::RegisterAnimComponents();
-    engine::RegisterVideoComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
