@@ -134,8 +134,12 @@ void ShopPackageItemWindow::OnCreate(engine::SceneObject* object, std::any data)
     weapon03Text = get("ItemDes/Weapon03Text", (engine::Text*)nullptr);
     closeText = get("CloseText", (engine::Text*)nullptr);
     tipsTextTemp = nullptr;
+    labelsPerLine = 0;
     if (engine::SceneObject* line = find("TipsPanel/TipsBg/TextGup/LineItem")) {
         tipsTextTemp = ChildTemplate::Of(object, kLinePath);
+        std::vector<engine::Text*> labels;
+        Labels(line->transform(), labels, true);
+        labelsPerLine = labels.size();
         if (tipsTextTemp) SceneObjectPool::CreatePool(tipsTextTemp);
         line->SetActive(false);
     }
@@ -241,32 +245,44 @@ void ShopPackageItemWindow::InitWeaponIcon(int firstId, int secondId, int thirdI
         if (iconList[i]) UIUtils::LoadIcon(*iconList[i], ids[i]);
 }
 
-void ShopPackageItemWindow::SetTipsText(int labelId) {
-    if (!dataProxy || !tipsTextTemp || !tipPanelTextGup) return;
-    const std::vector<std::string> parts = Split(dataProxy->GetLocalization(labelId), ';');
-    if (parts.size() < 2) return;
+std::vector<ShopPackageItemWindow::TipLine> ShopPackageItemWindow::TipLines(const std::string& text,
+                                                                            size_t labelsPerLine) {
+    std::vector<TipLine> lines;
+    const std::vector<std::string> parts = Split(text, ';');
+    if (parts.size() < 2) return lines;
     size_t index = 0;
     while (index < parts.size()) {
-        engine::SceneObject* line = SceneObjectPool::Spawn(tipsTextTemp, tipPanelTextGup);
-        if (!line) return;
-        line->SetActive(true);
-        tipLines.emplace_back(line);
-        const int iconId = ConvertUtils::ToInt(parts[index]);
-        if (iconId != 0)
-            if (auto* icon = line->transform().FindComponent<engine::Image>("icon"))
-                UIUtils::LoadIcon(*icon, iconId);
-        std::vector<engine::Text*> labels;
-        Labels(line->transform(), labels, true);
-        for (size_t k = 0; k < labels.size(); ++k) {
+        TipLine& line = lines.emplace_back();
+        line.iconId = ConvertUtils::ToInt(parts[index]);
+        for (size_t k = 0; k < labelsPerLine; ++k) {
             const size_t at = index + 1 + k;
             if (at >= parts.size()) {
                 engine::Log::Error("{}{}   index : {}", TipsLinesError,
                                    "the parts ran out in the middle of a line", at);
-                return;
+                return lines;
             }
-            labels[k]->SetText(parts[at]);
+            line.labels.push_back(parts[at]);
         }
-        index += 1 + labels.size();
+        index += 1 + labelsPerLine;
+    }
+    return lines;
+}
+
+void ShopPackageItemWindow::SetTipsText(int labelId) {
+    if (!dataProxy || !tipsTextTemp || !tipPanelTextGup) return;
+    std::vector<engine::Text*> labels;
+    for (const TipLine& tip : TipLines(dataProxy->GetLocalization(labelId), labelsPerLine)) {
+        engine::SceneObject* line = SceneObjectPool::Spawn(tipsTextTemp, tipPanelTextGup);
+        if (!line) return;
+        line->SetActive(true);
+        tipLines.emplace_back(line);
+        if (tip.iconId != 0)
+            if (auto* icon = line->transform().FindComponent<engine::Image>("icon"))
+                UIUtils::LoadIcon(*icon, tip.iconId);
+        labels.clear();
+        Labels(line->transform(), labels, true);
+        for (size_t k = 0; k < labels.size() && k < tip.labels.size(); ++k)
+            labels[k]->SetText(tip.labels[k]);
     }
 }
 

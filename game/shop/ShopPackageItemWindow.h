@@ -74,10 +74,21 @@ public:
 
     static constexpr const char* TipsLinesError = "数据并不是成对出现的,请检查表数据 : ";
 
+    // One line of the tips panel: an icon id (0: none) and its labels' texts.
+    struct TipLine {
+        int iconId = 0;
+        std::vector<std::string> labels;
+    };
+    // "iconId;label;iconId;label..." cut into lines of `labelsPerLine` labels; none with fewer
+    // than two parts. A last line the parts do not fill logs the error and ends the list with
+    // what it got.
+    static std::vector<TipLine> TipLines(const std::string& text, size_t labelsPerLine);
+
 private:
     void ShowBuyButton(engine::Button* shown);
     void Hook(engine::Button* btn, void (ShopPackageItemWindow::*handler)(), bool sound);
     std::vector<engine::Handle<engine::SceneObject>> tipLines;
+    size_t labelsPerLine = 0;  // labels of the line template
 };
 
 }  // namespace game
