@@ -14,7 +14,9 @@ void ShopFixture::SetUp() {
     ScreenFixture::SetUp();
     game::RegisterShopClasses();
     engine::Facade::Instance().RegisterProxy(std::make_unique<game::ShopProxy>());
-    StartPlatform();
+    engine::AndroidSimConfig config;
+    ConfigureSim(config);
+    StartPlatform(config);
 }
 
 game::ShopProxy& ShopFixture::shop() const {
@@ -37,6 +39,7 @@ game::ShopWindow* ShopFixture::OpenShop(game::ShopType jump) {
     EXPECT_NE(w, nullptr);
     if (w) FramesUntil([w] { return w->shopObjInfoQueue.empty(); });
     Frames(2);
+    if (jump != game::ShopType::None) Wait(1);  // the list has scrolled there
     return w;
 }
 

@@ -21,6 +21,8 @@ protected:
     static constexpr int64_t kHour = kSecond * 3600;
 
     void SetUp() override;
+    // The simulated Android side's answers, before the platform starts.
+    virtual void ConfigureSim(engine::AndroidSimConfig& config) { (void)config; }
 
     game::ShopProxy& shop() const;
     // Replaces the commodities the shop shows.
