@@ -158,12 +158,14 @@ TEST(ShopContent, CommoditiesNameTextsIconsAndChestsThatExist) {
         EXPECT_TRUE(icons.contains(std::to_string(row.value("Icon", 0))));
         const bool chest = row.value("Type", 0) == 2 || row.value("RewardType", 0) == 2;
         if (!chest) continue;
-        for (const char* map : {"ItemID", "SpecialBuy"})
-            for (const auto& [key, item] : row.value(map, engine::Json::object()).items()) {
+        for (const char* map : {"ItemID", "SpecialBuy"}) {
+            const engine::Json entries = row.value(map, engine::Json::object());
+            for (const auto& [key, item] : entries.items()) {
                 const engine::Json& vo = items.at(std::to_string(item.get<int>()));
                 EXPECT_TRUE(packs.contains(std::to_string(vo.value("OpenPack", 0)))) << item;
                 EXPECT_TRUE(models.contains(std::to_string(vo.value("ModelId", 0)))) << item;
             }
+        }
     }
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));  // every section has rows
     for (int text : {42001, 43001, 49205, 44001, 45001, 47001, 48001, 49001, 43004,
