@@ -226,6 +226,39 @@ TEST_F(ShopCancelTest, ACancelledPurchaseGrantsNothing) {
     EXPECT_TRUE(Flights().empty());
 }
 
+// The store answers the first pack with a result that is not one and delivers the next two
+// under one order id.
+class ShopStoreAnswersTest : public ShopCellsTest {
+protected:
+    void ConfigureSim(engine::AndroidSimConfig& config) override {
+        engine::PurchaseOutcome broken;
+        broken.kind = engine::PurchaseOutcome::Kind::Raw;
+        broken.rawText = "{not a purchase";
+        config.purchases["com.brushfalcon.80d"] = broken;
+        engine::PurchaseOutcome twice;
+        twice.orderId = "GPA.twice";
+        config.purchases["com.brushfalcon.500d"] = twice;
+        config.purchases["com.brushfalcon.1200d"] = twice;
+    }
+    void Buy(int id) {
+        ASSERT_TRUE(Press(CellPath("Diamond", id))) << id;
+        Wait(6);  // the store's guard lets the next purchase through after 5 s
+    }
+};
+
+TEST_F(ShopStoreAnswersTest, AMalformedResultGrantsNothingAndARepeatedOrderGrantsOnce) {
+    OpenShop(ShopType::Diamond);
+    const int64_t before = vo().diamond;
+    Buy(10301);
+    EXPECT_EQ(vo().diamond, before);
+    EXPECT_TRUE(Flights().empty());
+    Buy(10302);
+    EXPECT_EQ(vo().diamond, before + 500);
+    Buy(10303);
+    EXPECT_EQ(vo().diamond, before + 500);
+    EXPECT_EQ(Flights().size(), 1u);
+}
+
 class ShopNoFillTest : public ShopCellsTest {
 protected:
     void ConfigureSim(engine::AndroidSimConfig& config) override { config.adDefaults.fill = false; }
