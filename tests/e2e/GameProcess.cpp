@@ -1,5 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
+#include "framework/app/settings/AesEncrypt.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -127,6 +130,19 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+engine::Json SavedProfile(const std::filesystem::path& data) {
+    const std::string constants =
+        ReadFile(std::filesystem::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json");
+    const std::string key = engine::JsonUtil::Parse(constants).value()["saveKey"];
+    std::ifstream in(data / "player.dat", std::ios::binary);
+    const std::string sealed((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    const auto plain = game::AesEncrypt(key).Decrypt(game::AesEncrypt::ToBytes(sealed));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
 }
 
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,

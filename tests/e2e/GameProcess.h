@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonUtil.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,6 +49,10 @@ void ExpectInOrder(const GameRun& run,
 
 // The whole text of a file; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
+
+// The profile saved in a data folder, unsealed as the game reads it; an empty object when there
+// is none.
+engine::Json SavedProfile(const std::filesystem::path& data);
 
 // The game's content copied under `scratch`, changed by `change` (given the copy's root) and
 // packed into an app of its own; returns the app's folder.
