@@ -309,12 +309,11 @@ void ShopPackageItemWindow::OnDiamondBuyBtnClick() {
 
 void ShopPackageItemWindow::OnVoucherBuyBtnClick() {
     if (!charProxy || !shopConfigDataVO) return;
-    if (charProxy->GetItemCount(shopConfigDataVO->ExchangeItem) < costCurrencyNum ||
-        costCurrencyNum <= 0) {
+    if (charProxy->GetItemCount(shopConfigDataVO->ExchangeItem) < costCurrencyNum) {
         engine::Log::Warning("数量不足");
         return;
     }
-    charProxy->ReduceItems(shopConfigDataVO->ExchangeItem, costCurrencyNum);
+    if (costCurrencyNum > 0) charProxy->ReduceItems(shopConfigDataVO->ExchangeItem, costCurrencyNum);
     OnOpenChest();
     SendNotification("REFRESHTREASURECHEST");
     if (UIManager* ui = UIManager::Instance()) ui->CloseWindowFromStack();

@@ -177,6 +177,17 @@ TEST_F(ShopCellsTest, AVideoChestPackageOpensItsLastItemAndCountsTheView) {
     EXPECT_FALSE(Events("af_shop").empty());
 }
 
+TEST_F(ShopCellsTest, AVideoThatEndsAfterItsCellIsGoneDoesNothing) {
+    OpenShop(ShopType::VideoPackage);
+    const int64_t gold = vo().gold;
+    ASSERT_TRUE(Press(CellPath("VideoPackage", 10701)));
+    ui()->CloseWindow(UIConfig::Shop);
+    WatchVideo();
+    EXPECT_EQ(vo().gold, gold);
+    EXPECT_EQ(Limit(10701)->limitTimes, 3);
+    EXPECT_TRUE(Flights().empty());
+}
+
 TEST_F(ShopCellsTest, AStaminaCellHasItsOwnBackgroundAndNoName) {
     OpenShop(ShopType::Stamina);
     Frames(5);
