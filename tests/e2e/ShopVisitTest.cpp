@@ -55,11 +55,12 @@ TEST(ShopVisit, APackStaminaTheGuidedChestAndAVideoOfferAreBoughtByTaps) {
                         {"window", "open CollectEffect"},
                         {"window", "open ShopCommonItem"},
                         {"window", "close ShopCommonItem"},
+                        {"sdk", "ad ShowRewardedVideo"},
                         {"window", "open ShopPackageItem"},
                         {"notify", "OpenPackCommand"},
                         {"window", "open OpenPack"},
                         {"window", "close OpenPack"},
-                        {"sdk", "ad ShowRewardedVideo"}});
+                        {"pilot", "visit shop done"}});
     EXPECT_EQ(run.Find("pilot", "stuck"), -1) << run.output;
     EXPECT_GE(run.Count("input", "tap "), 8) << run.output;
 
