@@ -19,11 +19,10 @@
 #include "game/data/ui/OpenCollectEffectCommand.h"
 #include "game/data/ui/OpenTipsParam.h"
 #include "game/data/ui/UIUtils.h"
+#include "game/data/utils/TimeLeftText.h"
 #include "game/platform/PlatformManager.h"
 #include "game/shop/ShopProxy.h"
 #include "game/shop/ShopRecords.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -182,13 +181,8 @@ void ShopCellBase::TrackShopEvent() {
 }
 
 std::string ShopCellBase::TimeLeft(int64_t ticks, bool withDays) const {
-    // Stand-in until the shared time-left texts land.
-    const int64_t seconds = ticks / engine::DateTime::TicksPerSecond;
-    const int64_t days = seconds / 86400;
-    const int64_t h = seconds % 86400 / 3600, m = seconds % 3600 / 60, s = seconds % 60;
-    if (withDays && days >= 1)
-        return fmt::format("{}{}{}:{}:{}", days, Text(days >= 2 ? 49201 : 49210), h, m, s);
-    return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+    if (!withDays) return TimeLeftText::HoursMinutesSeconds(ticks);
+    return TimeLeftText::WithDays(ticks, {Text(49201), Text(49210)});
 }
 
 }  // namespace game
