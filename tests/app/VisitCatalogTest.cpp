@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -203,6 +205,7 @@ public:
                 if (const auto part = byName.find(names[i]); part != byName.end())
                     next = &part->second;
             if (!next) next = CellPart(first->second, names[i]);
+            if (!next && IsRunTimeName(names[i])) next = HiddenChild(*node);
             if (!next) return false;
             node = next;
         }
@@ -224,6 +227,22 @@ private:
             if (child.value("name", "") == name) return &child;
             if (const Json* deeper = Descendant(child, name)) return deeper;
         }
+        return nullptr;
+    }
+    // Copies a list names as it makes them: the shop's cells by their commodity id, its common
+    // sections by their type.
+    static bool IsRunTimeName(const std::string& name) {
+        static const std::set<std::string> types = {"Diamond", "Stamina", "Gold", "Stuff"};
+        const bool id = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+        return id || types.count(name);
+    }
+    // Such a copy is made from the node's hidden child, its template.
+    static const Json* HiddenChild(const Json& node) {
+        if (!node.contains("children")) return nullptr;
+        for (const Json& child : node.at("children"))
+            if (!child.value("active", true)) return &child;
         return nullptr;
     }
 

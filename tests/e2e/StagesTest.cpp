@@ -35,7 +35,7 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     GameRun first =
         RunGame({"--seconds", "1.5", "--clock", Clock, "--data-dir", fresh.path().string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const engine::Json newPlayer = SavedProfile(fresh.path());
+    const engine::Json newPlayer = e2e::SavedProfile(fresh.path());
     ASSERT_GE(Field(newPlayer, "stamina"), 5) << newPlayer.dump();
 
     e2e::TempFolder data;
@@ -63,7 +63,7 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     EXPECT_EQ(run.Count("pilot", "start"), 1);
     EXPECT_EQ(run.Count("level", "enter "), 2);
     // The second stage's cost (its "Strength") is paid once, and the promotion is saved with it.
-    const engine::Json profile = SavedProfile(data.path());
+    const engine::Json profile = e2e::SavedProfile(data.path());
     EXPECT_EQ(Field(profile, "stage"), 2) << profile.dump();
     EXPECT_EQ(Field(profile, "nextStage"), 0);
     // Paying caps the stock at the maximum of 10 without VIP: a new player's 20 go down to 10.
