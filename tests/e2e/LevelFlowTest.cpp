@@ -335,6 +335,10 @@ TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
               run.trace[static_cast<size_t>(closed)].time);
     EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
         << "the level goes on after the pause";
+    // Switching the music back on while paused leaves the level's music paused.
+    const int unpaused = run.Find("audio", "unpause", opened);
+    EXPECT_TRUE(unpaused < 0 || unpaused > closed)
+        << run.trace[static_cast<size_t>(unpaused)].details;
 }
 
 // Every stage of the tables: the main stages through the start button, then each challenge
