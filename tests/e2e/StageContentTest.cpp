@@ -20,8 +20,8 @@ class StageContentTest : public ::testing::TestWithParam<int> {};
 TEST_P(StageContentTest, AMinuteOfPlayLogsNoError) {
     e2e::TempFolder scratch;
     const std::filesystem::path app = e2e::PackWithFirstStage(scratch.path(), GetParam());
-    GameRun run = RunGame(
-        {"--app-dir", app.string(), "--seconds", "60", "--dev", "--trace", "level,log"});
+    GameRun run =
+        RunGame({"--app-dir", app.string(), "--seconds", "60", "--dev", "--trace", "level,log"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_GE(run.Find("level", "start "), 0) << run.output;
     for (const e2e::TraceLine& line : run.Category("log"))

@@ -126,7 +126,7 @@ TEST_F(RangedFireTest, AnEnemyStandingOverTheMuzzleIsStillHit) {
     Floor();
     RangeAttackComponent* weapon = Weapon(1, 1);
     // The muzzle half a metre ahead of the holder, as on the hero's model.
-    weapon->entity->transform().localPosition = {0, 1, 0.5f};
+    weapon->entity->transform()->localPosition = {0, 1, 0.5f};
     const float gaps[] = {0.2f, 0.35f, 0.6f};  // metres from the muzzle to the enemy's axis
     for (float gap : gaps) {
         SCOPED_TRACE(gap);
