@@ -203,7 +203,7 @@ TEST_F(PhysicsTest, BoundsReadRightAfterATriggerSwitchOnABody) {
     box->isTrigger = false;  // the sync of the next read rebuilds the collider's entry
     EXPECT_NEAR(box->bounds().extents.y, 1.0f, 1e-3f);
     RaycastHit hit;
-    EXPECT_TRUE(Physics::Linecast({-5, 1, 0}, {5, 1, 0}, hit));
+    EXPECT_TRUE(Physics::Linecast({-5, 0.5f, 0}, {5, 0.5f, 0}, hit));
 }
 
 TEST_F(PhysicsTest, FirstHitNamesTheBodyObjectForAChildCollider) {

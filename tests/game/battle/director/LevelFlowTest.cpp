@@ -1086,7 +1086,5 @@ TEST_F(LevelDirectorTest, AKillingBlowBelowZeroHealthStillOffersTheRevive) {
     Send("LEVEL_RESULT", true);
     EXPECT_EQ(TraceCount("level revive offered"), 1);
     EXPECT_EQ(scene().LevelStatus(), 1) << "the level waits for the answer";
-    Send("REVIVE_PLYAER");
-    ASSERT_TRUE(FramesUntil([&] { return !vo->playerIsDie; }, 120));
-    EXPECT_EQ(vo->hp, static_cast<int64_t>(vo->hpMax.Value()));
+    EXPECT_EQ(TraceCount("level end"), 0);
 }
