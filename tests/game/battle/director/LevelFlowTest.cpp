@@ -302,7 +302,9 @@ TEST_F(LevelFlowTest, CommandCases) {
         Send("LoadSceneCommand", c.body, c.type);
         for (int i = 0; i < 60; ++i) Frame();
         EXPECT_EQ(Count("RegistMediatorCommand") - before, c.mediator ? 1 : 0);
-        if (c.mediator) EXPECT_TRUE(engine::Facade::Instance().HasMediator(c.mediator));
+        if (c.mediator) {
+            EXPECT_TRUE(engine::Facade::Instance().HasMediator(c.mediator));
+        }
         EXPECT_FALSE(engine::Facade::Instance().HasMediator(SceneMediator::NAME));
     }
     // The test level: the player without damage intake, with no level flow.
