@@ -140,8 +140,8 @@ PilotSight PilotSight::Look() {
             kind = Kind::Hostage;
         else if (o->layer() == loot && Glows(*o))
             kind = Kind::Loot;
-        else if (c->isTrigger && StartsWith(name, "Occupy_Flag"))
-            kind = Kind::Flag;
+        else if (StartsWith(name, "Occupy_Flag"))
+            kind = Kind::Flag;  // solid once it stands, but a flag to walk to, not a wall
         else {
             if (o->layer() == walls && !c->isTrigger && o->layer() != ground) {
                 const engine::Bounds b = c->bounds();

@@ -533,9 +533,11 @@ bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int la
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {
+    if (!colliders.count(collider)) return {};
+    Sync();
+    // Looked up after the sync, which rebuilds the entry of a collider whose trigger switched.
     auto it = colliders.find(collider);
     if (it == colliders.end()) return {};
-    Sync();
     const ColliderEntry& e = *it->second;
     btTransform tr;
     if (e.object)

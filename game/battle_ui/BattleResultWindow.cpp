@@ -124,9 +124,13 @@ void BattleResultWindow::OnCreate(engine::SceneObject* object, std::any data) {
     }
 
     InitPanel(finish.isLose, finish.itemIDs);
+    // By id: the sort by display order need not put gold first.
     goldCount = 0;
-    if (!finish.itemIDs.empty() && finish.itemIDs.front().id == Items::Gold)
-        goldCount = finish.itemIDs.front().amount;
+    for (const ItemData& e : finish.itemIDs)
+        if (e.id == Items::Gold) {
+            goldCount = e.amount;
+            break;
+        }
     Show(getGoldBtn ? getGoldBtn->sceneObject() : nullptr, false);
     Show(lookMVBtn ? lookMVBtn->sceneObject() : nullptr, false);
     SetButtonData(missionConfigData.levelType == LevelType::MainLevel);

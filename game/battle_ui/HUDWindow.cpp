@@ -379,8 +379,9 @@ void HUDWindow::OnDelete() {
     if (heartBgTemplate) RecycleChildren(heartBgGup);
     if (heartFillTemplate) RecycleChildren(heartFillGup);
     time = 0;
-    for (engine::Template* t : pointerTemplates) SceneObjectPool::RecycleAll(t);
+    // The arrows first, each once; then what else their templates spawned.
     ClearPointerList();
+    for (engine::Template* t : pointerTemplates) SceneObjectPool::RecycleAll(t);
     if (pauseBtn) pauseBtn->onClick.RemoveAllListeners();
     if (furyBtn) furyBtn->onClick.RemoveAllListeners();
     HideTimer();

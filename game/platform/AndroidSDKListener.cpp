@@ -230,6 +230,13 @@ void AndroidSDKListener::RetryLater(const std::string& adUnitId) {
 
 void AndroidSDKListener::AdRewardedVideoPlaybackError(const std::string&) {
     isEnterVideoBtn = false;
+    // A video that could not play never reports a close or a reward: its caller hears no now,
+    // or a window waiting for it (the revive's countdown) would wait for good.
+    rewardDoneCallBack = nullptr;
+    if (auto cancel = std::move(rewardCancelCallBack)) {
+        rewardCancelCallBack = nullptr;
+        engine::SafeInvoke("AndroidSDKListener", "rewardCancelCallBack", cancel);
+    }
 }
 
 void AndroidSDKListener::AdRewardedVideoCompleted(const std::string&) {

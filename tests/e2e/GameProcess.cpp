@@ -3,6 +3,7 @@
 #include "framework/app/settings/AesEncrypt.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -169,6 +170,33 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                 " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return app;
+}
+
+std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, int stage) {
+    namespace fs = std::filesystem;
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::ordered_json::parse(in);
+    };
+    return PackChanged(scratch, [&](const fs::path& content) {
+        const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
+        nlohmann::ordered_json rows = read(missions);
+        nlohmann::ordered_json row = rows[std::to_string(stage)];
+        row["missionID"] = 1;
+        rows["1"] = row;
+        std::ofstream(missions, std::ios::trunc) << rows.dump(1);
+        if (row["levelType"].get<int>() != 1) return;  // a challenge reads its difficulty rows
+        // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
+        const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
+        nlohmann::ordered_json book = read(chapters);
+        const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
+        nlohmann::ordered_json level =
+            book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
+        level["Level_Num"] = 1;
+        level["Check_level"] = 1;
+        book["1"]["11"] = level;
+        std::ofstream(chapters, std::ios::trunc) << book.dump(1);
+    });
 }
 
 }  // namespace e2e

@@ -60,6 +60,12 @@ void WriteProfile(const std::filesystem::path& data, const engine::Json& profile
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change);
 
+// The game's content with stage `stage` in the first stage's place, packed into an app of its
+// own: its row of "MissionConfig_C" and, for a main stage, its row of "Chapter_C" (its enemies'
+// extra health, its drops) stand where a new player's first stage is, so the stage is played
+// without the hours of stamina a new player would wait for it.
+std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, int stage);
+
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.
 GameRun RunGame(std::vector<std::string> args);

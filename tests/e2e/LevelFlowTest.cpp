@@ -337,6 +337,13 @@ TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
               run.trace[static_cast<size_t>(closed)].time);
     EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
         << "the level goes on after the pause";
+    // Switching the music back on while paused leaves the level's music paused: it comes back
+    // with the continue button, as the window closes.
+    const int resumed = run.Find("pilot", "pause resume", opened);
+    const int unpaused = run.Find("audio", "unpause", opened);
+    ASSERT_GE(resumed, 0);
+    EXPECT_GT(unpaused, resumed) << "unpaused while the pause window was still up";
+    EXPECT_LT(unpaused, closed);
 }
 
 // Every stage of the tables: the main stages through the start button, then each challenge

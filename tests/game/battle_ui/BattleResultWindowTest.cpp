@@ -11,6 +11,7 @@
 #include "game/battle_ui/BattleResultWindow.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/ItemConfigData.h"
 #include "game/data/ui/OpenPackCommandParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/ScreenFixture.h"
@@ -224,6 +225,21 @@ TEST_F(BattleResultWindowTest, OddRewardListsStillLeadHome) {
         ui()->CloseWindow(UIConfig::Loading);
         Frames(3);
     }
+}
+
+TEST_F(BattleResultWindowTest, TheGoldIsFoundByItsIdWhereverTheSortPutsIt) {
+    // A row that shows before gold (our tables keep gold first; a table edit may not).
+    auto* row = const_cast<ItemConfigData*>(tables().GetVO<ItemConfigData>("Item_C", 5001));
+    ASSERT_NE(row, nullptr);
+    const int show = row->Show;
+    row->Show = 0;
+    const int64_t gold = vo().gold;
+    BattleResultWindow* w = OpenResult(Finish(1, 100, false, {{5001, 2}, {20, 150}}));
+    row->Show = show;
+    EXPECT_EQ(Counts(*w), (std::vector<std::string>{"2", "150"})) << "gold second";
+    EXPECT_EQ(w->goldCount, 150);
+    ASSERT_TRUE(Press(GoldBtn));
+    EXPECT_EQ(vo().gold, gold + 150);
 }
 
 TEST_F(BattleResultWindowTest, ASurvivedCrazeOpensTheStageChestBeforeTheWayHome) {
