@@ -94,8 +94,7 @@ public:
         if (!Ok()) return false;
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!known.count(it.key())) {
-                error = fmt::format("{}{}{}: unknown key", path, path.empty() ? "" : ".",
-                                    it.key());
+                error = fmt::format("{}{}{}: unknown key", path, path.empty() ? "" : ".", it.key());
                 return false;
             }
         return true;

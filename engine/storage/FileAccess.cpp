@@ -30,8 +30,8 @@ bool FileAccess::Exists(const std::string& path) {
 }
 
 std::optional<FileAccess::Bytes> FileAccess::ReadRegularFile(const std::string& path,
-                                                             uint64_t maxBytes,
-                                                             std::string& error, Refusal* why) {
+                                                             uint64_t maxBytes, std::string& error,
+                                                             Refusal* why) {
     const std::string file = Resolve(path);
     auto refuse = [&](Refusal reason, const std::string& what) -> std::optional<Bytes> {
         if (why) *why = reason;
@@ -40,23 +40,27 @@ std::optional<FileAccess::Bytes> FileAccess::ReadRegularFile(const std::string& 
     };
     // Non-blocking, so opening a FIFO returns at once; the type check below refuses it.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return refuse(Refusal::CannotOpen, "cannot open " + file + ": " + std::strerror(errno));
+    if (fd < 0)
+        return refuse(Refusal::CannotOpen, "cannot open " + file + ": " + std::strerror(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int savedErrno = errno;
         ::close(fd);
-        return refuse(Refusal::CannotOpen, "cannot open " + file + ": " + std::strerror(savedErrno));
+        return refuse(Refusal::CannotOpen,
+                      "cannot open " + file + ": " + std::strerror(savedErrno));
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return S_ISDIR(info.st_mode) ? refuse(Refusal::Folder, "cannot open " + file + ": a folder, not a file")
-                                     : refuse(Refusal::NotRegular, file + " is not a regular file");
+        return S_ISDIR(info.st_mode)
+                   ? refuse(Refusal::Folder, "cannot open " + file + ": a folder, not a file")
+                   : refuse(Refusal::NotRegular, file + " is not a regular file");
     }
     const uint64_t size = static_cast<uint64_t>(info.st_size);
     if (size > maxBytes) {
         ::close(fd);
-        return refuse(Refusal::TooLarge, file + " is " + std::to_string(size) + " bytes, more than the " +
-                                             std::to_string(maxBytes) + " such a file may hold");
+        return refuse(Refusal::TooLarge, file + " is " + std::to_string(size) +
+                                             " bytes, more than the " + std::to_string(maxBytes) +
+                                             " such a file may hold");
     }
     Bytes bytes(static_cast<size_t>(size));
     size_t got = 0;
@@ -67,7 +71,8 @@ std::optional<FileAccess::Bytes> FileAccess::ReadRegularFile(const std::string& 
         if (n < 0) {
             const int savedErrno = errno;
             ::close(fd);
-            return refuse(Refusal::CannotRead, "cannot read " + file + ": " + std::strerror(savedErrno));
+            return refuse(Refusal::CannotRead,
+                          "cannot read " + file + ": " + std::strerror(savedErrno));
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);

@@ -76,8 +76,8 @@ void Preferences::SetFile(const std::string& path) {
         Log::Error("Preferences::SetFile: {}", error);
         return;
     }
-    std::optional<Json> j =
-        JsonUtil::Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+    std::optional<Json> j = JsonUtil::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!j || !j->is_object()) {
         Log::Error("Preferences::SetFile: {} is not a preferences file{}{}", path,
                    error.empty() ? "" : ": ", error);

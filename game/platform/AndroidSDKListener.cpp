@@ -83,7 +83,8 @@ IShopPurchaseHandler* AndroidSDKListener::Shop() {
 }
 
 void AndroidSDKListener::SavePlayerData() {
-    auto* character = engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
+    auto* character =
+        engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
     if (!character) {
         engine::Log::Warning("AndroidSDKListener: no CharacterProxy to save");
         return;

@@ -1,5 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
+#include "framework/app/settings/AesEncrypt.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -120,6 +123,30 @@ GameRun RunGame(std::vector<std::string> args) {
     run.output = text.str();
     run.trace = ParseTrace(run.output);
     return run;
+}
+
+namespace {
+
+std::string SaveKey() {
+    const std::string constants =
+        ReadFile(std::filesystem::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json");
+    return engine::JsonUtil::Parse(constants).value()["saveKey"];
+}
+
+}  // namespace
+
+std::string Sealed(const std::string& json) {
+    auto bytes = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(json));
+    return game::AesEncrypt::ToString(bytes.value());
+}
+
+engine::Json SavedProfile(const std::filesystem::path& data) {
+    std::ifstream in(data / "player.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto plain = game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(bytes));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

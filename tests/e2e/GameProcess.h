@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonUtil.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,6 +54,12 @@ std::string ReadFile(const std::filesystem::path& path);
 // packed into an app of its own; returns the app's folder.
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change);
+
+// A save file holding `json`, sealed as the game seals it with the packaged key.
+std::string Sealed(const std::string& json);
+// The profile saved in the data folder, unsealed as the game reads it; an empty object when
+// there is none or it does not read.
+engine::Json SavedProfile(const std::filesystem::path& data);
 
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.

@@ -16,6 +16,7 @@
 
 using e2e::GameRun;
 using e2e::RunGame;
+using e2e::Sealed;
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,18 +28,6 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string SaveKey() {
-    std::stringstream s;
-    s << std::ifstream(fs::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json").rdbuf();
-    return engine::JsonUtil::Parse(s.str()).value()["saveKey"];
-}
-
-// A save file holding `json`, sealed as the game seals it.
-std::string Sealed(const std::string& json) {
-    auto bytes = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(json));
-    return game::AesEncrypt::ToString(bytes.value());
 }
 
 // Every file of the folder (links and folders too) with its bytes.
@@ -119,7 +108,8 @@ TEST(SaveHardening, AWrongLengthKeyLeavesTheSavesUntouchedAndTheRunFails) {
     fs::copy(GAME_APP_DIR, app, fs::copy_options::recursive);
     const fs::path constants = app / "Resources/ConstantData.json";
     std::string text = ReadBytes(constants);
-    const std::string key = SaveKey();
+    const std::string key =
+        engine::JsonUtil::Parse(ReadBytes(constants)).value()["saveKey"].get<std::string>();
     text.replace(text.find(key), key.size(), "short");
     WriteBytes(constants, text);
     const fs::path data = scratch.path() / "data";
@@ -192,7 +182,7 @@ TEST(SaveHardening, ABundleEntryLyingAboutItsSizeFailsWithAClearError) {
     const fs::path summary = scratch.path() / "summary.json";
     GameRun run =
         RunGame({"--frames", "90", "--app-dir", app.string(), "--summary-json", summary.string()});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << "no tables, nothing to play\n" << run.output;
     const std::string errors = Summary(summary)["firstErrors"].dump();
     EXPECT_NE(errors.find("declares 4294967294 bytes"), std::string::npos) << errors;
     EXPECT_NE(errors.find("assets_main_tables"), std::string::npos) << errors;

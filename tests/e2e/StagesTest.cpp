@@ -16,28 +16,12 @@
 using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
+using e2e::SavedProfile;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* Clock = "2026-12-29 10:00:00";
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The profile in the data folder, unsealed as the game reads it.
-engine::Json SavedProfile(const fs::path& data) {
-    std::stringstream constants;
-    constants << std::ifstream(fs::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json").rdbuf();
-    const std::string key = engine::JsonUtil::Parse(constants.str()).value()["saveKey"];
-    const auto plain =
-        game::AesEncrypt(key).Decrypt(game::AesEncrypt::ToBytes(ReadBytes(data / "player.dat")));
-    if (!plain) return engine::Json::object();
-    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
-        .value_or(engine::Json::object());
-}
 
 int64_t Field(const engine::Json& profile, const char* name) {
     return profile.contains(name) ? profile[name].get<int64_t>() : -1;

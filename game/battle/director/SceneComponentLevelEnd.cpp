@@ -428,7 +428,8 @@ void SceneComponent::SaveLevelEnd(const LevelFinishData& data) {
     // At once also because a revive countdown's end ends the level at time scale 0, where
     // coalesced saves wait.
     const bool mainLevel = levelData.levelType == LevelType::MainLevel;
-    if (mainLevel && !data.isLose && data.battlePropertyVO.hp > 0) charProxy->SetNextStageAfterWin();
+    if (mainLevel && !data.isLose && data.battlePropertyVO.hp > 0)
+        charProxy->SetNextStageAfterWin();
     int64_t gold = 0;
     for (const ItemData& e : data.itemIDs)
         if (e.id == LevelRewardRules::Gold) gold = engine::Saturating::Add(gold, e.amount);

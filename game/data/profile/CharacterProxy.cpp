@@ -145,8 +145,8 @@ bool CharacterProxy::SetNextStageAfterWin() {
     if (!playerVO || !chapterProxy) return false;
     int nextChapter = 0;
     int nextStage = 0;
-    if (chapterProxy->GetNextStageIndex(playerVO->chapter, playerVO->stage, nextChapter,
-                                        nextStage, 1) <= 0)
+    if (chapterProxy->GetNextStageIndex(playerVO->chapter, playerVO->stage, nextChapter, nextStage,
+                                        1) <= 0)
         return false;
     // The home screen promotes it; the current stage stays as it is.
     playerVO->nextChapter = nextChapter;
@@ -392,9 +392,8 @@ bool CharacterProxy::HasStaminaTick() const {
 void CharacterProxy::RefreshStaminaRecover(bool resetTimer) {
     if (!playerVO || playerVO->stamina >= MaxStamina()) return;
     const int64_t now = Now();
-    const int64_t elapsed =
-        engine::Saturating::Sub(now, playerVO->lastStaminaRecoverTimestamp) /
-        DateTime::TicksPerSecond;
+    const int64_t elapsed = engine::Saturating::Sub(now, playerVO->lastStaminaRecoverTimestamp) /
+                            DateTime::TicksPerSecond;
     if (elapsed < 0) {
         // The clock went back. Count from now, or a corrected clock would stall recovery for
         // as long as it had been ahead.

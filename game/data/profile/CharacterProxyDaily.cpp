@@ -1,9 +1,9 @@
 // CharacterProxy: daily tasks, sign-in, challenges, VIP, shop limits and the zombie-craze
 // schedule.
-#include "engine/core/Saturating.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/ChallengeAttribute.h"
@@ -131,7 +131,8 @@ void CharacterProxy::RefreshSignReawrd() {
     SignInData& sign = playerVO->signData;
     ++sign.accumulatedRecivedDays;
     // One day after the previous claim's time, so missed days can be claimed one by one.
-    sign.lastReceivedTimeTick = engine::Saturating::Add(sign.lastReceivedTimeTick, DateTime::TicksPerDay);
+    sign.lastReceivedTimeTick =
+        engine::Saturating::Add(sign.lastReceivedTimeTick, DateTime::TicksPerDay);
     SavePlayerData(false);
 }
 

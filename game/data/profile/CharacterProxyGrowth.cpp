@@ -1,7 +1,7 @@
 // CharacterProxy: balances, experience and level-up, weapons, talents, items and chests.
 #include "engine/core/Clock.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/LevelUpParam.h"
 #include "game/data/profile/TrackRichEventParam.h"

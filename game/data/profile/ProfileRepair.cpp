@@ -8,8 +8,9 @@
 #include "game/data/tables/GameConsts.h"
 #include "game/data/tables/ItemConfigData.h"
 #include "game/data/tables/PlayerLevelData.h"
-#include "game/data/tables/TalentAttribute.h"
 #include "game/data/tables/TalentDataVO.h"
+#include "game/data/tables/UpgradeConsumeData.h"
+#include "game/data/tables/UpgradeStarConsumeData.h"
 #include "game/data/tables/WeaponAttribute.h"
 #include "game/data/tables/WeaponDataVO.h"
 
@@ -84,8 +85,8 @@ bool ProfileRepair::Repair(PlayerDataVO& vo) {
     if (vo.name.size() > MaxTextLength) Text("name", vo.name, fresh.name);
     InRange("health", vo.health, 1, MaxHealth, fresh.health);
     if (!std::isfinite(vo.speed) || vo.speed < MinSpeed || vo.speed > MaxSpeed) {
-        const float repaired = fresh.speed >= MinSpeed && fresh.speed <= MaxSpeed ? fresh.speed
-                                                                                  : MinSpeed;
+        const float repaired =
+            fresh.speed >= MinSpeed && fresh.speed <= MaxSpeed ? fresh.speed : MinSpeed;
         Traced("speed", Shown(vo.speed), Shown(repaired));
         vo.speed = repaired;
     }
@@ -99,17 +100,20 @@ bool ProfileRepair::Repair(PlayerDataVO& vo) {
                        [&](const WeaponData& w) { return w.id == vo.weaponId; });
 }
 
-int ProfileRepair::TopLevel(const char* table, int outerId) const {
-    int top = 0;
-    auto scan = [&](const auto* grouped) {
-        if (const auto* group = grouped ? grouped->Find(outerId) : nullptr)
-            for (const auto& [id, row] : group->rows) top = std::max(top, row.Level);
-    };
+int ProfileRepair::TopLevel(const char* attributes, int attributeId, const char* costs,
+                            int costId) const {
     if (!tables) return MaxCount;
-    if (std::string(table) == Tables::TalentAttribute)
-        scan(tables->GetGroupedTable<TalentAttribute>(table));
+    int top = 0;
+    auto scan = [&top](const auto* grouped, int outerId, int beyond) {
+        if (const auto* group = grouped ? grouped->Find(outerId) : nullptr)
+            for (const auto& [id, row] : group->rows) top = std::max(top, row.Level + beyond);
+    };
+    scan(tables->GetGroupedTable<WeaponAttribute>(attributes), attributeId, 0);
+    // The cost rows name the level paid from: the last one leads one level further.
+    if (std::string(costs) == Tables::WeaponConsume)
+        scan(tables->GetGroupedTable<UpgradeConsumeData>(costs), costId, 1);
     else
-        scan(tables->GetGroupedTable<WeaponAttribute>(table));
+        scan(tables->GetGroupedTable<UpgradeStarConsumeData>(costs), costId, 1);
     return top > 0 ? top : MaxCount;
 }
 
@@ -123,14 +127,19 @@ void ProfileRepair::Weapons(PlayerDataVO& vo) {
             Traced("weapons.id", Shown(w.id), "dropped");
             continue;
         }
-        if (std::any_of(kept.begin(), kept.end(), [&](const WeaponData& k) { return k.id == w.id; })) {
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const WeaponData& k) { return k.id == w.id; })) {
             Traced("weapons.id", Shown(w.id) + " twice", "dropped");
             continue;
         }
-        const WeaponDataVO* row = tables ? tables->GetVO<WeaponDataVO>(Tables::Weapon, w.id) : nullptr;
-        const int topLevel = row ? TopLevel(Tables::WeaponAttribute, row->WeaponAttribute) : MaxCount;
-        const int topGrade =
-            row ? TopLevel(Tables::WeaponStarAttribute, row->WeaponStarAttribute) : MaxCount;
+        const WeaponDataVO* row =
+            tables ? tables->GetVO<WeaponDataVO>(Tables::Weapon, w.id) : nullptr;
+        const int topLevel = row ? TopLevel(Tables::WeaponAttribute, row->WeaponAttribute,
+                                            Tables::WeaponConsume, row->WeaponConsume)
+                                 : MaxCount;
+        const int topGrade = row ? TopLevel(Tables::WeaponStarAttribute, row->WeaponStarAttribute,
+                                            Tables::WeaponStarLevelCost, row->WeaponStar)
+                                 : MaxCount;
         InRange("weapons.level", w.level, 1, topLevel, 1);
         InRange("weapons.grade", w.grade, 1, topGrade, 1);
         InRange("weapons.count", w.count, 1, MaxCount, 1);
@@ -164,12 +173,13 @@ void ProfileRepair::Stages(PlayerDataVO& vo) {
         return 0;
     };
     if (!chapters->GetStageData(vo.chapter, vo.stage)) {
-        if (const int chapter = chapterOf(vo.stage)) {
+        if (const int chapter = chapterOf(vo.stage); chapter != 0) {
             Traced("chapter", Shown(vo.chapter), Shown(chapter));
             vo.chapter = chapter;
         } else {
             Traced("stage", Shown(vo.stage), Shown(fresh.stage));
-            Traced("chapter", Shown(vo.chapter), Shown(fresh.chapter));
+            if (vo.chapter != fresh.chapter)
+                Traced("chapter", Shown(vo.chapter), Shown(fresh.chapter));
             vo.stage = fresh.stage;
             vo.chapter = fresh.chapter;
         }
@@ -185,14 +195,13 @@ void ProfileRepair::Stages(PlayerDataVO& vo) {
 void ProfileRepair::Talents(PlayerDataVO& vo) {
     std::vector<TalentData> kept;
     for (TalentData& t : vo.talents) {
-        const TalentDataVO* row = tables ? tables->GetVO<TalentDataVO>(Tables::TalentData, t.id)
-                                         : nullptr;
+        const TalentDataVO* row =
+            tables ? tables->GetVO<TalentDataVO>(Tables::TalentData, t.id) : nullptr;
         if (tables && !row) {
             Traced("talents.id", Shown(t.id), "dropped");
             continue;
         }
-        InRange("talents.level", t.level, 0,
-                row ? TopLevel(Tables::TalentAttribute, row->AttributeId) : MaxCount, 0);
+        InRange("talents.level", t.level, 0, MaxCount, 0);
         kept.push_back(t);
     }
     vo.talents = std::move(kept);
@@ -221,8 +230,8 @@ void ProfileRepair::Bag(PlayerDataVO& vo) {
 
 void ProfileRepair::Rest(PlayerDataVO& vo) {
     int32_t topLevel = MaxCount;
-    if (const auto* levels = tables ? tables->GetTable<PlayerLevelData>(Tables::PlayerLevel)
-                                    : nullptr;
+    if (const auto* levels =
+            tables ? tables->GetTable<PlayerLevelData>(Tables::PlayerLevel) : nullptr;
         levels && !levels->empty()) {
         topLevel = 1;
         for (const auto& [id, row] : *levels) topLevel = std::max(topLevel, id);
@@ -246,8 +255,7 @@ void ProfileRepair::Rest(PlayerDataVO& vo) {
           fresh.signData.fistSignInTimeTick);
     Ticks("signData.lastReceivedTimeTick", vo.signData.lastReceivedTimeTick,
           fresh.signData.lastReceivedTimeTick);
-    InRange("signData.accumulatedRecivedDays", vo.signData.accumulatedRecivedDays, 0, MaxCount,
-            0);
+    InRange("signData.accumulatedRecivedDays", vo.signData.accumulatedRecivedDays, 0, MaxCount, 0);
     InRange("signData.unRepeatingDays", vo.signData.unRepeatingDays, 0, MaxCount,
             fresh.signData.unRepeatingDays);
     if (vo.bagAdLimitData) {

@@ -54,8 +54,8 @@ private:
     void Bag(PlayerDataVO& vo);
     void Rest(PlayerDataVO& vo);
     bool NamesItem(int id) const;
-    // The highest level of a weapon's or talent's attribute rows; MaxCount without rows.
-    int TopLevel(const char* table, int outerId) const;
+    // The highest level a weapon reaches by its attribute and cost rows; MaxCount without rows.
+    int TopLevel(const char* attributes, int attributeId, const char* costs, int costId) const;
 
     const PlayerDataVO& fresh;
     DataTableProxy* tables;

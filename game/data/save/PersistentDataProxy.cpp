@@ -105,14 +105,14 @@ PersistentDataProxy::ReadResult PersistentDataProxy::ReadBytes(const std::string
     using Refusal = engine::FileAccess::Refusal;
     Refusal why = Refusal::None;
     std::string error;
-    std::optional<AesEncrypt::Bytes> read =
-        engine::FileAccess::ReadRegularFile(path, engine::FileAccess::MaxSmallFileBytes, error, &why);
+    std::optional<AesEncrypt::Bytes> read = engine::FileAccess::ReadRegularFile(
+        path, engine::FileAccess::MaxSmallFileBytes, error, &why);
     if (!read) {
         reason = error;
         // No save is that big, nor a FIFO or a device: damaged, kept aside. A file we cannot
         // open, or a folder, may be a real save we are not let at: left alone.
         return why == Refusal::NotRegular || why == Refusal::TooLarge ? ReadResult::Damaged
-                                                                       : ReadResult::Unreadable;
+                                                                      : ReadResult::Unreadable;
     }
     const AesEncrypt::Bytes& bytes = *read;
     std::optional<AesEncrypt::Bytes> plain = encrypter.Decrypt(bytes);

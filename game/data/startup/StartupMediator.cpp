@@ -141,9 +141,9 @@ void StartupMediator::OnConfigsLoaded(const std::vector<engine::Asset*>* assets,
     engine::Trace::Event("startup", "Startup tables loaded {}", tables.size());
     // Without tables nothing can be played: the home screen would open on nothing.
     if (tables.empty()) {
-        const std::string error = fmt::format(
-            "the tables bundle {} {}", GameConsts::DataTable::Bundle,
-            assets ? "holds no table" : "failed to load");
+        const std::string error =
+            fmt::format("the tables bundle {} {}", GameConsts::DataTable::Bundle,
+                        assets ? "holds no table" : "failed to load");
         engine::Log::Error("StartupMediator: {}", error);
         if (GameEntry* e = Entry()) e->Fail(error);
         return;

@@ -183,10 +183,11 @@ TEST(PurchaseMessages, GrantedResultsOfAFrameAreSavedInOneWriteAndRefusedOnesWri
     SendToListener("GooglePlayInfoReturn", "not json");
     engine::Runtime::Get().StepFrames(1);
     EXPECT_EQ(store->writesDone(), before) << "a malformed result writes nothing";
+    // A store's pending orders, delivered together.
     for (int i = 0; i < 50; ++i)
-        SendToListener("GooglePlayInfoReturn", R"({"isNormalPurchase":"0","sku":"gem","orderId":"o)" +
-                                                   std::to_string(i) + R"("})");
-    EXPECT_EQ(store->writesDone(), before) << "written at the frame's end";
+        engine::AndroidMessages::Get().Send(
+            "AndroidSDKListener", "GooglePlayInfoReturn",
+            R"({"isNormalPurchase":"0","sku":"gem","orderId":"o)" + std::to_string(i) + R"("})");
     engine::Runtime::Get().StepFrames(1);
     EXPECT_EQ(shop->purchases.size(), 50u);
     EXPECT_EQ(store->writesDone(), before + 1);

@@ -256,9 +256,9 @@ TEST_F(ShopProxyTest, AnOrderWithoutAnIdIsNeitherGrantedNorRecorded) {
     EXPECT_TRUE(vo().grantedOrderIds.empty());
     EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(Sdk("SetIncome").empty());
-    EXPECT_EQ(Log::Count(LogLevel::Warning,
-                         "com.brushfalcon.80d came without an order id; not granted"),
-              2);
+    EXPECT_EQ(
+        Log::Count(LogLevel::Warning, "com.brushfalcon.80d came without an order id; not granted"),
+        2);
 }
 
 TEST_F(ShopProxyTest, GrantedOrderIdsKeepTheLastThousand) {
