@@ -169,6 +169,8 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
     const fs::path brokenTables = root / "broken-tables";
     fs::copy(GAME_APP_DIR, brokenTables, fs::copy_options::recursive);
     Write(brokenTables / "StreamingAssets/Android/assets_main_tables", "not a zip");
+    fs::create_directories(root / "no-scene");
+    fs::create_directories(root / "never-won");
     const fs::path noScene = e2e::PackChanged(root / "no-scene", [](const fs::path& content) {
         fs::remove(content / "Assets/Main/Maps/Scene_Level01.scene");
     });

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,6 +65,13 @@ TEST(SaveHardening, BadPersistentFoldersEndCleanlyAndKeepEveryFile) {
         {"a save that cannot be opened",
          [](const fs::path& d) { fs::create_symlink("player.dat", d / "player.dat"); }, 4,
          "error saves are off: cannot open", false},
+        // A FIFO would hang the read for ever, and no save is 17 MB: both are kept aside.
+        {"a FIFO as the save",
+         [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "player.dat").c_str(), 0600), 0); }, 0,
+         "created", true},
+        {"a save of 17 MB",
+         [](const fs::path& d) { WriteBytes(d / "player.dat", std::string(17 << 20, 'x')); }, 0,
+         "created", true},
         {"a save folder that is a folder of the save's name",
          [](const fs::path& d) { fs::create_directory(d / "player.dat"); }, 4,
          "error saves are off: cannot open", false},
