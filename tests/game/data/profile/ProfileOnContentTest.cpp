@@ -198,7 +198,9 @@ TEST_F(ProfileOnContentTest, EditedSavesLoadIntoAPlayableProfileAndKeepTheirGood
         EXPECT_LE(p.speed, 100.0f);
         EXPECT_FALSE(p.uid.empty());
         EXPECT_LE(p.uid.size(), 64u);
-        if (keepsDiamonds) EXPECT_EQ(p.diamond, 777) << "the good field beside it";
+        if (keepsDiamonds) {
+            EXPECT_EQ(p.diamond, 777) << "the good field beside it";
+        }
         // Balances at their limits take more without overflowing.
         character().PlayerAddGold(std::numeric_limits<int64_t>::max());
         character().PlayerAddGold(std::numeric_limits<int64_t>::max());
