@@ -84,7 +84,9 @@ TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryAndItsRewards) {
     EXPECT_EQ(vo().nextStage, 0);
     EXPECT_EQ(vo().stage, 1);
     EXPECT_EQ(vo().gold, gold);  // nothing is paid before a press
+    Wait(1.5f);
     EXPECT_EQ(Played("victory"), 1);
+    EXPECT_EQ(vo().nextStage, 0);
 }
 
 TEST_F(BattleResultWindowTest, EmblemSoundAndGoldLabelFollowTheirOwnRules) {
