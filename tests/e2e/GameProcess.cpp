@@ -158,6 +158,11 @@ void WriteProfile(const std::filesystem::path& data, const engine::Json& profile
         << game::AesEncrypt::ToString(sealed.value());
 }
 
+std::string Sealed(const std::string& json) {
+    auto bytes = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(json));
+    return game::AesEncrypt::ToString(bytes.value());
+}
+
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change) {
     namespace fs = std::filesystem;

@@ -65,6 +65,8 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
 // extra health, its drops) stand where a new player's first stage is, so the stage is played
 // without the hours of stamina a new player would wait for it.
 std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, int stage);
+// A save file holding `json`, sealed as the game seals it with the packaged key.
+std::string Sealed(const std::string& json);
 
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.

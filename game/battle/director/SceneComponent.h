@@ -181,6 +181,8 @@ public:
     void GetTaskReward(std::vector<ItemData>& list, bool isLose, bool earlyExit, int oriDiff);
     std::vector<ItemData> GetResuceReward(bool isLose, bool earlyExit, int oriDiff);
     void LevelReward(LevelFinishData& data);
+    // The level's items, progress and owed gold in one write.
+    void SaveLevelEnd(const LevelFinishData& data);
     void DropAttenuation(std::vector<ItemData*>& items);
     void ClearNpc();
 

@@ -2,6 +2,7 @@
 // and its grant, the clearing of the level and the result window.
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
@@ -407,9 +408,7 @@ void SceneComponent::LevelReward(LevelFinishData& data) {
         std::vector<ItemData> granted;
         for (const ItemData* e : grant) granted.push_back(*e);
         charProxy->PlayerAddEvertyItem(granted, false);
-        // At once: a revive countdown's end ends the level at time scale 0, where coalesced
-        // saves wait.
-        charProxy->SavePlayerData(true);
+        SaveLevelEnd(data);
     }
     StopBehaviorTree();
     ClearNpc();
@@ -419,6 +418,21 @@ void SceneComponent::LevelReward(LevelFinishData& data) {
         engine::Trace::Event("level", "result {}", UIConfig::BattleResult.name);
         ui->OpenWindow(UIConfig::BattleResult, data);
     }
+}
+
+void SceneComponent::SaveLevelEnd(const LevelFinishData& data) {
+    // One durable write holds the whole level: its items, the stage a win leads to and the gold
+    // the result window still owes. A kill before it loses the level whole, after it nothing.
+    // At once also because a revive countdown's end ends the level at time scale 0, where
+    // coalesced saves wait.
+    const bool mainLevel = levelData.levelType == LevelType::MainLevel;
+    if (mainLevel && !data.isLose && data.battlePropertyVO.hp > 0)
+        charProxy->SetNextStageAfterWin();
+    int64_t gold = 0;
+    for (const ItemData& e : data.itemIDs)
+        if (e.id == LevelRewardRules::Gold) gold = engine::Saturating::Add(gold, e.amount);
+    charProxy->OweLevelResult(levelData.missionID, gold, mainLevel);
+    charProxy->SavePlayerData(true);
 }
 
 void SceneComponent::ClearNpc() {

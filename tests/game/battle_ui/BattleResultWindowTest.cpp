@@ -69,7 +69,9 @@ protected:
 
 }  // namespace
 
-TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryItsRewardsAndStoresTheNextStage) {
+// The next stage is stored by the level's end, in the write that holds its items and owed gold;
+// the window only shows the result.
+TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryAndItsRewards) {
     const int64_t gold = vo().gold;
     BattleResultWindow* w = OpenResult(Finish());
     ASSERT_NE(w, nullptr);
@@ -80,13 +82,12 @@ TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryItsRewardsAndStoresTheNe
     EXPECT_TRUE(Shown(w->getGoldBtn));
     EXPECT_TRUE(Shown(w->lookMVBtn));
     EXPECT_EQ(GoldLabel(*w), Text(31001));
-    EXPECT_EQ(vo().nextChapter, 1);
-    EXPECT_EQ(vo().nextStage, 2);
+    EXPECT_EQ(vo().nextStage, 0);
     EXPECT_EQ(vo().stage, 1);
     EXPECT_EQ(vo().gold, gold);  // nothing is paid before a press
-    Wait(1.5f);                  // the coalescing save
+    Wait(1.5f);
     EXPECT_EQ(Played("victory"), 1);
-    EXPECT_EQ(Saved().nextStage, 2);
+    EXPECT_EQ(vo().nextStage, 0);
 }
 
 TEST_F(BattleResultWindowTest, EmblemSoundAndGoldLabelFollowTheirOwnRules) {
@@ -134,10 +135,12 @@ TEST_F(BattleResultWindowTest, TheLastStageOfTheLastChapterStoresAndSavesNothing
 
 TEST_F(BattleResultWindowTest, TheGoldButtonPaysOnceSavesAtOnceAndLeadsHome) {
     const int64_t gold = vo().gold;
+    vo().owedResult = OwedResultData{1, 150, true};  // as the level's end left it
     OpenResult(Finish());
     ASSERT_TRUE(Press(GoldBtn));
     EXPECT_EQ(vo().gold, gold + 150);
     EXPECT_EQ(Saved().gold, gold + 150);  // on disk before the way home
+    EXPECT_FALSE(Saved().owedResult.IsOwed()) << "paid and no longer owed, in one write";
     EXPECT_FALSE(IsOpen("BattleResult"));
     EXPECT_EQ(Count("CLOSEPLOTWINDOW"), 1);
     Frames(3);
@@ -148,12 +151,14 @@ TEST_F(BattleResultWindowTest, TheGoldButtonPaysOnceSavesAtOnceAndLeadsHome) {
 TEST_F(BattleResultWindowTest, AWatchedVideoPaysThreeTimesOnceAndReportsIt) {
     StartPlatform();
     const int64_t gold = vo().gold;
+    vo().owedResult = OwedResultData{1, 150, true};
     BattleResultWindow* w = OpenResult(Finish());
     ASSERT_TRUE(Press(ADBtn));
     EXPECT_TRUE(IsOpen("BattleResult"));
     Wait(2);
     EXPECT_EQ(vo().gold, gold + 450);
     EXPECT_EQ(Saved().gold, gold + 450);
+    EXPECT_FALSE(Saved().owedResult.IsOwed());
     EXPECT_FALSE(IsOpen("BattleResult"));
     ASSERT_EQ(Events("af_ads").size(), 1u);
     EXPECT_THAT(Events("af_ads")[0], StartsWith("af_ads af_ads_result:1|"));
