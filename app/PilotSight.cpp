@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
@@ -119,7 +120,11 @@ PilotSight PilotSight::Look() {
     const int loot = engine::Layers::NameToLayer("TransparentFX");
     const int ground = engine::Layers::NameToLayer("Ground");
     const int walls = engine::Layers::NameToLayer("Default");
-    auto colliders = engine::SceneWorld::Get().FindObjectsOfType<engine::Collider>();
+    // The physics world's own list: no walk over the scene every frame.
+    static std::vector<engine::Collider*> colliders;
+    colliders.clear();
+    engine::PhysicsWorld::Get().ForEachCollider(
+        [](engine::Collider* c) { colliders.push_back(c); });
     for (engine::Collider* c : colliders) {
         engine::SceneObject* o = c->sceneObject();
         if (o && o->activeInHierarchy() && o->layer() == player && !c->isTrigger) {

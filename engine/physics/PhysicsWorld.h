@@ -63,6 +63,15 @@ public:
     void SetGravity(const glm::vec3& g);
 
     size_t ColliderCount() const { return colliders.size(); }
+    // Calls f(Collider*) for every collider in the world (enabled, on an active object), in the
+    // order they came in: a look over the scene's colliders without walking the scene.
+    template <typename F>
+    void ForEachCollider(F&& f) const {
+        for (const ColliderEntry* e : colliderList) f(e->collider);
+    }
+
+    // The Bullet world itself, for benchmarks that weigh the engine against bare Bullet.
+    btDiscreteDynamicsWorld& BulletWorld() { return *world; }
 
     bool countersOn = false;
     PhysicsCounters counters;

@@ -35,11 +35,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    ++switches;
     Enabled().emplace_back(this);
     if (isRootCanvas()) UpdateRoot();
 }
 
 void Canvas::OnDisable() {
+    ++switches;
     auto& l = Enabled();
     l.erase(std::remove(l.begin(), l.end(), Handle<Canvas>(this)), l.end());
 }
