@@ -553,9 +553,14 @@ bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int la
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {
+    if (!colliders.count(collider)) return {};
+    Sync();
+    return SyncedColliderBounds(collider);
+}
+
+Bounds PhysicsWorld::SyncedColliderBounds(const Collider* collider) const {
     auto it = colliders.find(collider);
     if (it == colliders.end()) return {};
-    Sync();
     const ColliderEntry& e = *it->second;
     btTransform tr;
     if (e.object)

@@ -50,6 +50,8 @@ public:
     void Step(float dt);
 
     Bounds ColliderBounds(const Collider* collider);
+    // The same without the sync first: for a look over many colliders after one Sync().
+    Bounds SyncedColliderBounds(const Collider* collider) const;
     bool HasBody(const Rigidbody* body) const { return bodies.count(body) > 0; }
     glm::vec3 Velocity(const Rigidbody* body) const;
     void SetVelocity(const Rigidbody* body, const glm::vec3& v);

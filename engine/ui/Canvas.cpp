@@ -121,6 +121,13 @@ void Canvas::UpdateRoot() {
     t.localScale = glm::vec3(worldScale) / parentScale;
 }
 
+std::vector<Canvas*> Canvas::EnabledCanvases() {
+    std::vector<Canvas*> out;
+    for (const Handle<Canvas>& h : Enabled())
+        if (Canvas* c = h.Get()) out.push_back(c);
+    return out;
+}
+
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     auto& l = Enabled();
