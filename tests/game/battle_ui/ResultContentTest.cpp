@@ -56,8 +56,9 @@ void Check(const std::string& asset, const std::vector<Expect>& expects) {
     for (const Expect& e : expects) {
         const engine::Json* node = Node(root, e.path);
         ASSERT_NE(node, nullptr) << e.path;
-        if (!e.component.empty())
+        if (!e.component.empty()) {
             EXPECT_TRUE(HasComponent(*node, e.component)) << e.path << " " << e.component;
+        }
     }
 }
 
@@ -157,7 +158,9 @@ TEST(ResultContent, GoldHasTheLowestShowOfEveryItem) {
     const engine::Json items = Read("Assets/Main/Tables/Item_C.json");
     const int gold = items["20"].value("Show", 0);
     for (auto it = items.begin(); it != items.end(); ++it)
-        if (it.key() != "20") EXPECT_GT(it->value("Show", 0), gold) << "item " << it.key();
+        if (it.key() != "20") {
+            EXPECT_GT(it->value("Show", 0), gold) << "item " << it.key();
+        }
 }
 
 // A chest that could give something "OpenPackCommand" does not grant would show it as won.

@@ -46,8 +46,9 @@ void ExpectPaths(const std::string& asset,
     for (const auto& [path, type] : wanted) {
         auto it = paths.find(path);
         ASSERT_NE(it, paths.end()) << asset << " has no " << path;
-        if (*type)
+        if (*type) {
             EXPECT_TRUE(it->second.count(type)) << asset << ": " << path << " is no " << type;
+        }
     }
 }
 
@@ -76,7 +77,9 @@ TEST(HomeContent, TheDockerHasItsFiveTabsAndFourLocks) {
         EXPECT_TRUE(paths.count(p + "/RedpotNum")) << p;
         const bool lockable = std::string(tab) != "Combat";
         EXPECT_EQ(paths.count(p + "/Lock"), lockable ? 1u : 0u) << p;
-        if (lockable) EXPECT_TRUE(paths.at(p + "/Lock").count("Animator")) << p;
+        if (lockable) {
+            EXPECT_TRUE(paths.at(p + "/Lock").count("Animator")) << p;
+        }
     }
 }
 
