@@ -15,7 +15,9 @@
 
 namespace bench {
 
-// Seconds per step of the bare copy, over `steps` steps of `dt` after one untimed step.
+// Seconds per step of the bare copy, over `steps` steps of `dt` after one untimed step. Keep
+// `steps` short (well under Bullet's two seconds to sleep): the copy's bodies are not driven,
+// and resting ones would fall asleep and cost less than the game's.
 inline double BareBulletStepSeconds(btDiscreteDynamicsWorld& from, float dt, int steps) {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher(&config);

@@ -245,7 +245,7 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["detour_share"] = nav.pathSeconds / total;
     state.counters["cast_share"] = physics.linecastSeconds / total;
     state.counters["pose_looks"] = physics.poseLooks / n;
-    const double bareFrame = bench::BareBulletStepSeconds(engine::Time::fixedDeltaTime(), 200) *
+    const double bareFrame = bench::BareBulletStepSeconds(engine::Time::fixedDeltaTime(), 30) *
                              static_cast<double>(physics.steps) / n;
     state.counters["bare_us"] = bareFrame * 1e6;
     state.counters["bullet_ratio"] = total / n / std::max(bareFrame, 1e-12);
