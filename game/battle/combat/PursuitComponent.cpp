@@ -68,7 +68,12 @@ void PursuitComponent::ApplyItem(Entity* target, const DropItem& drop, const Ite
             SendNotification("COLLECTITEM", drop.item, "20");
             break;
         case ItemType::WEAPON:
-            SendNotification(SwitchWeaponInLevelCommand::NAME, drop.type);
+            // A weapon from a pool of the weapon kind names the kind (3) as its type and the
+            // weapon's item in `item`: the switch wants the item.
+            SendNotification(SwitchWeaponInLevelCommand::NAME,
+                             drop.type == static_cast<int>(ItemType::WEAPON)
+                                 ? static_cast<int>(drop.item)
+                                 : drop.type);
             SendNotification("PICKUPTARGETITEM", drop.item, itemText);
             break;
         case ItemType::BUFF: {

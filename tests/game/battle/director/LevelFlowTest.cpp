@@ -657,6 +657,13 @@ TEST_F(LevelDirectorTest, PickupsApplyTheirItemAndReportIt) {
     EXPECT_EQ(Count("SwitchWeaponInLevelCommand"), 1);
     EXPECT_EQ(Count("PICKUPTARGETITEM 1002"), 1);
     EXPECT_EQ(Count("COLLECTITEM"), 0);
+    // The same weapon out of a pool of the weapon kind: type 3, the item in the amount.
+    auto* weapon = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, 1002);
+    Entity* drop = Entity::Create();
+    sent.clear();
+    drop->AddComponent<PursuitComponent>(DropItem{3, 1002, weapon})->OnHit(player);
+    EXPECT_EQ(Count("SwitchWeaponInLevelCommand 1002"), 1) << "the weapon's item, not the kind";
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "ID 为 : 3"));
 }
 
 TEST_F(LevelDirectorTest, SwitchingWeaponsAndBackRestoresTheFirstWeaponsDamage) {
