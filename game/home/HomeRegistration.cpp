@@ -9,8 +9,20 @@
 #include "game/home/MainDockerWindow.h"
 #include "game/home/OpenLevelUpCommand.h"
 #include "game/home/OpenTalentCommand.h"
+#include "game/home/SetWeaponMeshRenderBlock.h"
+#include "game/home/SlideUIComponent.h"
 #include "game/home/StandByMediator.h"
 #include "game/home/StandByWindow.h"
+#include "game/home/UpgradeMaterialWindow.h"
+#include "game/home/VideoPlayerComponent.h"
+#include "game/home/WeaponDetailsComponent.h"
+#include "game/home/WeaponDetailsMediator.h"
+#include "game/home/WeaponDetailsWindow.h"
+#include "game/home/WeaponFirstAcquisitionWindow.h"
+#include "game/home/WeaponMediator.h"
+#include "game/home/WeaponModelComponent.h"
+#include "game/home/WeaponPropertyComponent.h"
+#include "game/home/WeaponWindow.h"
 
 namespace game {
 
@@ -24,6 +36,22 @@ void RegisterHomeClasses() {
     ClassRegistry::Register<engine::Mediator, MainDockerMediator>("Game.MainDockerMediator");
     ClassRegistry::Register<UIWindow, StandByWindow>("Game.StandByWindow");
     ClassRegistry::Register<engine::Mediator, StandByMediator>("Game.StandByMediator");
+    ClassRegistry::Register<UIWindow, WeaponDetailsWindow>("Game.WeaponDetailsWindow");
+    ClassRegistry::Register<engine::Mediator, WeaponDetailsMediator>("Game.WeaponDetailsMediator");
+    ClassRegistry::Register<UIComponent, WeaponDetailsComponent>("Game.WeaponDetailsComponent");
+    ClassRegistry::Register<UIWindow, WeaponWindow>("Game.WeaponWindow");
+    ClassRegistry::Register<engine::Mediator, WeaponMediator>("Game.WeaponMediator");
+    ClassRegistry::Register<UIComponent, SlideUIComponent>("Game.SlideUIComponent");
+    ClassRegistry::Register<UIComponent, WeaponPropertyComponent>("Game.WeaponPropertyComponent");
+    ClassRegistry::Register<UIComponent, WeaponModelComponent>("Game.WeaponModelComponent");
+    ClassRegistry::Register<UIComponent, VideoPlayerComponent>("Game.VideoPlayerComponent");
+    ClassRegistry::Register<UIWindow, UpgradeMaterialWindow>("Game.UpgradeMaterialWindow");
+    ClassRegistry::Register<UIWindow, WeaponFirstAcquisitionWindow>(
+        "Game.WeaponFirstAcquisitionWindow");
+    SetWeaponMeshRenderBlock::RegisterComponentTypes();
+    // The star-up's lock and unlock are worth a line in the timeline.
+    NotificationTrace::Mark(WeaponWindow::STARTUPWEAPON_UPSTAR);
+    NotificationTrace::Mark(WeaponWindow::ENDWITHWEAPON_UPSTAR);
     // The home's unlocks and shop jumps are worth a line in the timeline.
     NotificationTrace::Mark("FUNC_UNLOCK");
     NotificationTrace::Mark(MainDockerMediator::QUICKJUMP_RESPONSETODOCKER);

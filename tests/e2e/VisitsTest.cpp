@@ -131,8 +131,8 @@ TEST(Visits, BadVisitFilesAndUnknownNamesExitTwoNamingWhat) {
          "60-box.visit:3: open needs a window name"},
         {"bad answer row", "answers.table", "OpenFloatingBox later tap A\n", "none",
          "answers.table:1: expects <WindowName> <delaySeconds>"},
-        {"unknown name", "60-box.visit", "tap A/B\n", "home,shop",
-         "--visits: unknown visit shop; known: home, box (or none, all)"},
+        {"unknown name", "60-box.visit", "tap A/B\n", "home,garage",
+         "--visits: unknown visit garage; known: home, "},  // the shipped visits grow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

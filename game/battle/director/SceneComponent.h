@@ -2,13 +2,15 @@
 
 #include "framework/kit/TimerTask.h"
 #include "game/battle/director/LevelSceneComponent.h"
-#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/LevelFinishData.h"
+#include "game/battle/level/PlotDialogType.h"
+#include "game/data/tables/DropItem.h"
 #include "game/data/tables/MissionConfigData.h"
 
 #include <glm/glm.hpp>
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,6 @@ class IPlotProxy;
 class OccupyProxy;
 class PointerDataProxy;
 class TaskProxy;
-struct DropItem;
 
 // The level director: reads the template's points, sets the camera up, creates the player and,
 // once its model is in, opens the level (clouds, HUD, joystick, story, music) and starts the
@@ -50,6 +51,9 @@ public:
     static constexpr float ReviveDelay = 1.2f;       // seconds of game time
     static constexpr float ReviveTime = 11.0f;       // seconds of the revive countdown
     static constexpr int ReviveDiamonds = 10;
+    static constexpr float OccupiedTipDelay = 0.2f;  // seconds of game time
+    static constexpr int OccupyTask = 2;             // "TaskConfig_C" taskType
+
     struct NpcGroupParam {
         std::string npcId;
         std::string npcAlias;
@@ -76,6 +80,9 @@ public:
     engine::Handle<engine::SceneObject> cameraEffect;
     engine::Handle<engine::SceneObject> skillEffect;
     engine::Handle<engine::SceneObject> zombieCrazyUIEffect;
+    // Records of target items placed without a model: registered with the level's drops,
+    // which key them by record, while no pickup owns them.
+    std::vector<std::unique_ptr<DropItem>> placedItems;
 
     void OnAttach(Entity* e, const std::any& userdata) override;
     void OnDetach(Entity* e) override;
@@ -114,6 +121,9 @@ public:
     void RemoveCrystal(const std::string& uid);
     void OnNpcLoaded(Entity* npc, const std::any& userdata);
     void OnItemModelLoaded(Entity* item, const std::any& userdata);
+    void OnOccupyPointLoaded(Entity* occupy, int occupyId);
+    // The spawn glow of a person or a signal box; other hostages have none.
+    void LoadHostageGlow(Entity* hostage);
     // The nearest navigation-mesh position within 10 m, else the closest edge, else `fallback`.
     static glm::vec3 NavPosition(const glm::vec3& candidate, const glm::vec3& fallback);
 
@@ -168,6 +178,8 @@ public:
     void GetTaskReward(std::vector<ItemData>& list, bool isLose, bool earlyExit, int oriDiff);
     std::vector<ItemData> GetResuceReward(bool isLose, bool earlyExit, int oriDiff);
     void LevelReward(LevelFinishData& data);
+    // The level's items, progress and owed gold in one write.
+    void SaveLevelEnd(const LevelFinishData& data);
     void DropAttenuation(std::vector<ItemData*>& items);
     void ClearNpc();
 
@@ -199,7 +211,6 @@ private:
     // Why a lost level was lost: "HostageDie", "ZombieCrazeDie" or "PlayerDie".
     std::string LoseReason();
     void FinishLevelEnd();
-    bool AllTasksComplete() const;
     void WaitForEndDialogue(int dialogue);
     BattlePropertyVO PlayerRecord() const;
     int64_t PickedGold() const;
