@@ -41,8 +41,9 @@ public:
     static void SwitchVolume(GlobalDataProxy* proxy, DataTableProxy* dataProxy, bool music,
                              bool value);
     // Both toggles and their knobs show the saved volumes.
-    static void ShowVolumes(GlobalDataProxy* proxy, engine::Toggle* sound, PopToggleAnime* soundAnime,
-                            engine::Toggle* music, PopToggleAnime* musicAnime);
+    static void ShowVolumes(GlobalDataProxy* proxy, engine::Toggle* sound,
+                            PopToggleAnime* soundAnime, engine::Toggle* music,
+                            PopToggleAnime* musicAnime);
 };
 
 }  // namespace game

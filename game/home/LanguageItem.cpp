@@ -28,14 +28,15 @@ void LanguageItem::InitPanel() {
     languageButton = object ? object->GetComponent<engine::Button>() : nullptr;
     languageText = FindWidget<engine::Text>("Text");
     if (languageText && dataProxy)
-        languageText->SetText(dataProxy->GetLocalization(SettingWindow::LanguageNameText(language)));
+        languageText->SetText(
+            dataProxy->GetLocalization(SettingWindow::LanguageNameText(language)));
     if (auto* image = object ? object->GetComponent<engine::Image>() : nullptr) {
         const bool current = globalProxy && globalProxy->Localization() == language;
-        SpriteExtensions::LoadSpriteFromAtlas(
-            image, "Common", current ? "language_on" : "language_off", {},
-            [](engine::Image* img, const std::any&) {
-                if (img) img->SetSprite(nullptr);
-            });
+        SpriteExtensions::LoadSpriteFromAtlas(image, "Common",
+                                              current ? "language_on" : "language_off", {},
+                                              [](engine::Image* img, const std::any&) {
+                                                  if (img) img->SetSprite(nullptr);
+                                              });
     }
     engine::Handle<engine::Trackable> self(this);
     if (languageButton)

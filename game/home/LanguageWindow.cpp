@@ -3,6 +3,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/data/tables/DataTableProxy.h"
@@ -16,7 +17,8 @@ void LanguageWindow::OnCreate(engine::SceneObject* object, std::any data) {
     const auto* param = std::any_cast<PopWindowParam>(&data);
     customCallback = param ? param->customCallback : nullptr;
     engine::Transform* button = container ? container->Find("LanguageButton") : nullptr;
-    tempLanguageButton = button ? ChildTemplate::Of(object, "PopLayer/Container/LanguageButton") : nullptr;
+    tempLanguageButton =
+        button ? ChildTemplate::Of(object, "PopLayer/Container/LanguageButton") : nullptr;
     if (tempLanguageButton) SceneObjectPool::CreatePool(tempLanguageButton);
     if (button) button->sceneObject()->SetActive(false);
     InitPanel();

@@ -52,11 +52,14 @@ void LevelUpWindow::OnCreate(engine::SceneObject* object, std::any data) {
     level1 = container ? container->Find("LevelDes/Content/Level1") : nullptr;
     level2 = container ? container->Find("LevelDes/Content/Level2") : nullptr;
     rewordLabel = LabelOf(container, "RewardLabel/Reward/Label");
-    rewordList = container ? container->FindComponent<engine::ScrollRect>("List/RewordList") : nullptr;
+    rewordList =
+        container ? container->FindComponent<engine::ScrollRect>("List/RewordList") : nullptr;
     okBtn = container ? container->FindComponent<engine::Button>("List/OkBtn") : nullptr;
     globalProxy = facade.RetrieveProxy<GlobalDataProxy>(GlobalDataProxy::NAME);
 
-    auto text = [this](int id) { return dataProxy ? dataProxy->GetLocalization(id) : std::string(); };
+    auto text = [this](int id) {
+        return dataProxy ? dataProxy->GetLocalization(id) : std::string();
+    };
     if (okBtn) {
         engine::Transform* ok = okBtn->transform();
         // Decided once: a talent unlocked while the pop-up is open changes nothing here.
@@ -86,7 +89,8 @@ void LevelUpWindow::OnCreate(engine::SceneObject* object, std::any data) {
     LevelShow(level - levelData->upgradeLevel, level);
     SetLabel(rewordLabel, text(kRewardCaption));
     if (rewordList && rewordList->content())
-        if (auto* label = rewordList->content()->sceneObject()->GetComponentInChildren<engine::Text>())
+        if (auto* label =
+                rewordList->content()->sceneObject()->GetComponentInChildren<engine::Text>())
             label->SetText(text(kRewardListText));
     if (levelData->reward) ShowReward(levelData->reward->id, levelData->reward->amount);
     if (dataProxy) dataProxy->Play(LevelUpSound, AudioSourceType::SFX);

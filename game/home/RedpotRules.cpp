@@ -30,7 +30,8 @@ bool RedpotRules::Reached(const UpgradeConsumeData& cost, int chapter, int stage
 bool RedpotRules::TalentCanUpgrade(CharacterProxy& character, DataTableProxy& tables,
                                    ChapterProxy& chapters, const TalentData& talent) {
     const TalentDataVO* row = tables.GetVO<TalentDataVO>(Tables::TalentData, talent.id);
-    const UpgradeConsumeData* cost = row ? tables.GetConsume(row->ConsumeId, talent.level) : nullptr;
+    const UpgradeConsumeData* cost =
+        row ? tables.GetConsume(row->ConsumeId, talent.level) : nullptr;
     if (!cost) return false;
     const int chapter = character.Chapter();
     const int stageIndex = chapters.GetStageIndex(chapter, character.Stage());
@@ -51,14 +52,15 @@ bool RedpotRules::WeaponReady(CharacterProxy& character, DataTableProxy& tables)
     const WeaponData* equipped = character.GetPlayerWeapon(character.WeaponId());
     const WeaponDataVO* row =
         equipped ? tables.GetVO<WeaponDataVO>(Tables::Weapon, equipped->id) : nullptr;
-    const UpgradeConsumeData* cost = row ? tables.GetConsume(row->WeaponConsume, equipped->level)
-                                         : nullptr;
+    const UpgradeConsumeData* cost =
+        row ? tables.GetConsume(row->WeaponConsume, equipped->level) : nullptr;
     if (cost && cost->ConsumeNum.Get(1) != 0) {
         levelReady = true;
         for (const auto& [slot, itemId] : cost->ItemID) {
             const int64_t need = cost->ConsumeNum.Get(slot);
-            const int64_t held =
-                itemId == GameConsts::ItemID::Gold ? character.Gold() : character.GetItemCount(itemId);
+            const int64_t held = itemId == GameConsts::ItemID::Gold
+                                     ? character.Gold()
+                                     : character.GetItemCount(itemId);
             if (held < need) {
                 levelReady = false;
                 break;

@@ -104,7 +104,7 @@ void SettingWindow::SetPanelLocalization() {
     auto text = [this](int id) { return dataProxy->GetLocalization(id); };
     if (title) title->SetText(text(kTitleText));
     const std::pair<PopToggleAnime*, engine::Toggle*> toggles[] = {{soundToggleAnime, soundToggle},
-                                                                    {musicToggleAnime, musicToggle}};
+                                                                   {musicToggleAnime, musicToggle}};
     for (const auto& [anime, toggle] : toggles) {
         if (!anime) continue;
         anime->onText = text(kOnText);

@@ -24,21 +24,21 @@
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneManager.h"
 #include "framework/kit/TimerManager.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/GameControls.h"
 #include "game/battle/level/InputManager.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/daily/NextChestHintComponent.h"
 #include "game/daily/NextSignInRewardComponent.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/ChapterData.h"
 #include "game/data/tables/ChapterProxy.h"
-#include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
-#include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/ui/OpenTipsParam.h"
 #include "game/data/ui/PopWindowParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "game/data/ui/UIUtils.h"
-#include "game/battle/combat/HandPointWrapper.h"
 #include "game/home/GiftOffer.h"
 #include "game/home/RedpotRules.h"
 #include "game/platform/EventValues.h"
@@ -521,9 +521,8 @@ void StandByWindow::RefreshBagBtn() {
     if (!scan.due)
         if (TimerManager* timers = TimerManager::Instance()) {
             engine::Handle<engine::Trackable> self(this);
-            countdownTimer = timers->AddFrameExecuteTask([self, this] {
-                return !self.Get() || !IsOpen || CountDown();
-            });
+            countdownTimer = timers->AddFrameExecuteTask(
+                [self, this] { return !self.Get() || !IsOpen || CountDown(); });
         }
     if (scan.changed) charProxy->SavePlayerData(false);
 }

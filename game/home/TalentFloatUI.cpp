@@ -175,7 +175,8 @@ void TalentFloatUI::OnCreate(engine::SceneObject* object, std::any data) {
     engine::SceneObject* model = entity ? entity->sceneObject() : nullptr;
     for (int id = 0; id < TalentCount; ++id) {
         engine::Transform* point = model ? model->transform().Find(Slots[id].bodyPoint) : nullptr;
-        bodyPoints[id] = engine::Handle<engine::SceneObject>(point ? point->sceneObject() : nullptr);
+        bodyPoints[id] =
+            engine::Handle<engine::SceneObject>(point ? point->sceneObject() : nullptr);
         if (model && !point)
             engine::Log::Error("TalentFloatUI: the hero has no {}", Slots[id].bodyPoint);
     }
@@ -206,8 +207,8 @@ void TalentFloatUI::OnUpdate(float deltaTime) {
         const glm::vec3 screen = uiCamera3D->WorldToScreenPoint(point->transform().position());
         glm::vec2 local{0, 0};
         // The overlay's canvases draw straight onto the screen: no camera for the float layer.
-        if (engine::UIGeometry::ScreenPointToLocalPointInRectangle(*floatLayer, {screen.x, screen.y},
-                                                                  nullptr, local)) {
+        if (engine::UIGeometry::ScreenPointToLocalPointInRectangle(
+                *floatLayer, {screen.x, screen.y}, nullptr, local)) {
             if (containerLeft)
                 containerLeft->SetAnchoredPosition(
                     {containerLeft->anchoredPosition().x, local.y + leftOffset});
@@ -218,7 +219,8 @@ void TalentFloatUI::OnUpdate(float deltaTime) {
             engine::Image* line = selectedId < 0 ? nullptr : selectedId < 3 ? lineLeft : lineRight;
             if (line && pointer) {
                 const float scale = Canvas() ? Canvas()->scaleFactor() : 1.0f;
-                const glm::vec3 d = pointer->transform()->position() - line->transform()->position();
+                const glm::vec3 d =
+                    pointer->transform()->position() - line->transform()->position();
                 if (auto* rect = line->sceneObject()->GetComponent<engine::RectTransform>())
                     rect->SetSizeDelta(LineSize(glm::vec2(d.x, d.y) / scale));
             }
@@ -280,16 +282,19 @@ void TalentFloatUI::SetTalentData(int id) {
     currentAttribute = nextAttribute = nullptr;
     consume = nullptr;
     talentData = charProxy ? charProxy->GetCharacterTalentData(id) : nullptr;
-    talentVO = dataProxy ? dataProxy->GetVO<TalentDataVO>(GameConsts::DataTable::TalentData, id)
-                         : nullptr;
+    talentVO =
+        dataProxy ? dataProxy->GetVO<TalentDataVO>(GameConsts::DataTable::TalentData, id) : nullptr;
     if (!talentData || !talentVO) {
-        engine::Log::Error("TalentFloatUI::SetTalentData: no profile record or Talent_C row {}", id);
+        engine::Log::Error("TalentFloatUI::SetTalentData: no profile record or Talent_C row {}",
+                           id);
         SetActive(upgradeBtn, false);
         return;
     }
     const PropertyType type = Slots[id].type;
-    currentAttribute = dataProxy->GetTalentAttribute(talentVO->AttributeId, talentData->level, type);
-    nextAttribute = dataProxy->GetTalentAttribute(talentVO->AttributeId, talentData->level + 1, type);
+    currentAttribute =
+        dataProxy->GetTalentAttribute(talentVO->AttributeId, talentData->level, type);
+    nextAttribute =
+        dataProxy->GetTalentAttribute(talentVO->AttributeId, talentData->level + 1, type);
     consume = dataProxy->GetConsume(talentVO->ConsumeId, talentData->level);
     if (!currentAttribute)
         engine::Log::Error("TalentFloatUI: no TalentAttribute_C row {} at level {}",
@@ -325,7 +330,8 @@ void TalentFloatUI::SetDetailsBoxInfo(int id) {
                 after = dataProxy->GetLocalization(slot.nextText, Value(slot, *next), deltaText);
             }
             SetDetailsText("Property2/After", after);
-            SetDetailsText("Property1/After", dataProxy->GetLocalization(kNextLevelText, level + 1));
+            SetDetailsText("Property1/After",
+                           dataProxy->GetLocalization(kNextLevelText, level + 1));
         }
         SetMaxLevelActive(atMax, true);
         SetDetailsText("Property1/BeforeLv", dataProxy->GetLocalization(kLevelCaption));
@@ -342,8 +348,8 @@ void TalentFloatUI::SetDetailsBoxInfo(int id) {
 
 void TalentFloatUI::SetMaxLevelActive(bool atMax, bool learned) {
     Show("MaxIcon", atMax);
-    for (const char* path : {"Property1/Arrow", "Property1/After", "Property2/Arrow",
-                             "Property2/After"})
+    for (const char* path :
+         {"Property1/Arrow", "Property1/After", "Property2/Arrow", "Property2/After"})
         Show(path, !atMax);
     if (atMax) {
         Show("Unlock", false);
@@ -386,22 +392,21 @@ void TalentFloatUI::SetUpgradeBtnInfo() {
         LoadCommonSprite(upgradeBtn, "btn_green_big");
         return;
     }
-    if (consume->Level == 0) UIUtils::SetTextTMP(btn, "Text", dataProxy->GetLocalization(kLearnText));
+    if (consume->Level == 0)
+        UIUtils::SetTextTMP(btn, "Text", dataProxy->GetLocalization(kLearnText));
     if (Locked()) {
         upgradeBtn->SetInteractable(false);
         LoadCommonSprite(upgradeBtn, "btn_gray_big");
-        UIUtils::SetTextTMP(btn, "Currency/Text",
-                            dataProxy->GetLocalization(kLimitText, consume->ChaptersLimit,
-                                                       consume->PassLimit));
+        UIUtils::SetTextTMP(
+            btn, "Currency/Text",
+            dataProxy->GetLocalization(kLimitText, consume->ChaptersLimit, consume->PassLimit));
         SetActive(currencyImage, false);
         return;
     }
     upgradeBtn->SetInteractable(true);
     LoadCommonSprite(upgradeBtn, "btn_green_big");
-    UIUtils::SetTextTMP(btn, "Currency/Text",
-                        fmt::format(charProxy->Remould() < cost ? "<color=red>{}</color>"
-                                                                : "<color=white>{}</color>",
-                                    cost));
+    const char* colour = charProxy->Remould() < cost ? "red" : "white";
+    UIUtils::SetTextTMP(btn, "Currency/Text", fmt::format("<color={}>{}</color>", colour, cost));
 }
 
 void TalentFloatUI::OnUpgradeBtnClick() {
@@ -438,7 +443,8 @@ void TalentFloatUI::RefreshRedpot() {
     for (const TalentData& talent : charProxy->Talents()) {
         if (talent.id < 0 || talent.id >= TalentCount || !components[talent.id]) continue;
         if (engine::SceneObject* dot = components[talent.id]->FindObject("Redpot"))
-            dot->SetActive(RedpotRules::TalentCanUpgrade(*charProxy, *dataProxy, *chapterProxy, talent));
+            dot->SetActive(
+                RedpotRules::TalentCanUpgrade(*charProxy, *dataProxy, *chapterProxy, talent));
     }
 }
 
@@ -458,7 +464,8 @@ void TalentFloatUI::Show(const char* detailsPath, bool on) {
 
 void TalentFloatUI::SetDetailsText(const char* detailsPath, const std::string& text) {
     engine::Transform* t = details ? details->Find(detailsPath) : nullptr;
-    if (auto* label = t && t->sceneObject() ? t->sceneObject()->GetComponent<engine::Text>() : nullptr)
+    if (auto* label =
+            t && t->sceneObject() ? t->sceneObject()->GetComponent<engine::Text>() : nullptr)
         label->SetText(text);
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/mvc/Facade.h"
-#include "game/data/profile/GlobalDataProxy.h"
-#include "game/data/tables/FuncUnlock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/daily/DailyRegistration.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/ChapterData.h"
+#include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/FuncUnlock.h"
 #include "game/home/HomeRegistration.h"
 #include "game/home/OpenLevelUpCommand.h"
 #include "game/home/OpenTalentCommand.h"
@@ -30,10 +37,14 @@ protected:
         facade.RegisterCommand<game::OpenLevelUpCommand>(game::OpenLevelUpCommand::NAME);
     }
     void Unlock(game::FuncUnlock key) { global().SetFuncUnlockState(key, true); }
-    // The profile at that stage of chapter 1 (stage ids are 10 + position).
+    // The profile at the stage of that position in the chapter.
     void AtStage(int position, int chapter = 1) {
+        auto* chapters =
+            engine::Facade::Instance().RetrieveProxy<game::ChapterProxy>(game::ChapterProxy::NAME);
+        const std::vector<game::ChapterData>* stages = chapters->GetChapterData(chapter);
+        ASSERT_TRUE(stages && position >= 1 && position <= static_cast<int>(stages->size()));
         vo().chapter = chapter;
-        vo().stage = chapter * 10 + position;
+        vo().stage = (*stages)[position - 1].Check_level;
         vo().nextChapter = vo().nextStage = 0;
     }
 };

@@ -50,6 +50,7 @@ TEST_F(LevelUpTest, ThreeMergedLevelUpsShowTheOldAndNewLevelAndTheSummedReward) 
     EXPECT_EQ(Label(*w, "List/RewordList"), Text(41003));
     EXPECT_TRUE(RewardShown(*w));
     EXPECT_EQ(Label(*w, "List/Reward"), "12.50K");
+    Wait(0.5f);  // the clip loads from its bundle
     EXPECT_EQ(Played("level_up"), 1);
 }
 
@@ -61,6 +62,7 @@ TEST_F(LevelUpTest, WithoutARewardTheRewardStaysAsTheTemplateHasIt) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Label(*w, "LevelDes/Content/Level1/Label"), "1");
     EXPECT_FALSE(RewardShown(*w));
+    Wait(0.5f);
     EXPECT_EQ(Played("level_up"), 1);
 }
 
@@ -87,8 +89,8 @@ TEST_F(LevelUpTest, OkLeadsToTheTalentsOnlyOnceTheyAreUnlocked) {
 }
 
 TEST_F(LevelUpTest, TheEffectQueueOpensItAfterTheExperienceHasPlayed) {
-    auto& effects = *engine::Facade::Instance().RetrieveProxy<UIEffectRequestProxy>(
-        UIEffectRequestProxy::NAME);
+    auto& effects =
+        *engine::Facade::Instance().RetrieveProxy<UIEffectRequestProxy>(UIEffectRequestProxy::NAME);
     const int before = character().Level();
     character().PlayerAddExp(tables().GetTotalExp(before));
     ASSERT_EQ(character().Level(), before + 1);

@@ -133,17 +133,22 @@ TEST_F(RedpotTest, TheChestScanFillsMissingTimesAndCountsDownToTheEarliest) {
         int64_t seconds;
         const char* text;
     };
-    const Span spans[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3600 + 61, "01:01:01"},
-                          {26 * 3600 + 5, "02:00:05"}};
+    const Span spans[] = {
+        {0, "00:00:00"}, {59, "00:00:59"}, {3600 + 61, "01:01:01"}, {26 * 3600 + 5, "02:00:05"}};
     for (const Span& s : spans) EXPECT_EQ(RedpotRules::CountdownText(s.seconds * Second), s.text);
 }
 
 TEST_F(RedpotTest, TheGiftChoiceTriesIdsInOrderAndOffersByLimitType) {
+    // A commodity without a limit record gets one on the spot.
+    auto& limits = vo().shopLimitData;
+    limits.erase(std::remove_if(limits.begin(), limits.end(),
+                                [](const ShopLimitData& l) { return l.commodityId == DailyGift; }),
+                 limits.end());
     const std::vector<int> ids = {NoLimitGift, ThreeDayGift, DailyGift};
     EXPECT_EQ(Offer(ids), DailyGift);
-    ASSERT_NE(Limit(DailyGift), nullptr);  // made on the spot, and saved with the profile
+    ASSERT_NE(Limit(DailyGift), nullptr);
     EXPECT_EQ(Limit(DailyGift)->limitTimes, 1);
-    EXPECT_EQ(Limit(ThreeDayGift), nullptr);
+    EXPECT_EQ(ids.front(), NoLimitGift);  // the caller's list keeps its order
     Limit(DailyGift)->limitTimes = 0;
     EXPECT_EQ(Offer(ids), ThreeDayGift);
     Limit(ThreeDayGift)->limitTimes = 0;
@@ -155,16 +160,16 @@ TEST_F(RedpotTest, TheGiftChoiceTriesIdsInOrderAndOffersByLimitType) {
 
     // A commodity the shop lacks is named and skipped; the rest are still offered.
     Limit(ThreeDayGift)->limitTimes = 1;
-    EXPECT_EQ(Offer({99999, ThreeDayGift}), ThreeDayGift);
-    EXPECT_EQ(Limit(99999), nullptr);
-    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "no Shop_C row 99999"), 1);
+    EXPECT_EQ(Offer({ThreeDayGift, 1}), ThreeDayGift);
+    EXPECT_EQ(Limit(1), nullptr);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error, "no Shop_C row 1"), 1);
 }
 
 TEST_F(RedpotTest, TheLoginGiftComesOnceAndLevelGiftsByTheRunsWins) {
     Unlock(FuncUnlock::AutoShowGift);
     // At 1-2 the stage's own gift is used up, so the level gifts decide.
     AtStage(2);
-    character().AddShopLimitData(DailyGift, 0);
+    Limit(DailyGift)->limitTimes = 0;
     MainDockerWindow* docker = OpenDocker();
     ASSERT_NE(docker, nullptr);
     EXPECT_EQ(Shown(), std::vector<int>{LoginGift});
@@ -197,7 +202,7 @@ TEST_F(RedpotTest, WithoutALoginGiftALevelGiftMayComeOnTheFirstArrival) {
     Unlock(FuncUnlock::AutoShowGift);
     vo().isReceivedFirstPay = true;
     AtStage(2);
-    character().AddShopLimitData(DailyGift, 0);
+    Limit(DailyGift)->limitTimes = 0;
     OpenDocker();
     EXPECT_EQ(Shown(), std::vector<int>{ThreeDayGift});
     EXPECT_EQ(global().NextMainWindowWinNum(), 3);

@@ -37,7 +37,10 @@ protected:
     }
     int GlobalWrites() const { return engine::Log::Count(engine::LogLevel::Info, "Write: global"); }
     static std::string RowText(SettingWindow& w, const char* row) {
-        return w.container->Find(std::string(row) + "/Text")->sceneObject()->GetComponent<engine::Text>()->text;
+        return w.container->Find(std::string(row) + "/Text")
+            ->sceneObject()
+            ->GetComponent<engine::Text>()
+            ->text;
     }
 };
 
@@ -63,15 +66,16 @@ TEST_F(SettingTest, OpeningShowsTheSavedSwitchesAndPlaysAndSavesNothing) {
 TEST_F(SettingTest, SwitchingOnSetsTheVolumeFirstSoTheToggleSoundIsHeard) {
     global().SetSoundVolume(0);
     OpenSettings();
+    const int writes = GlobalWrites();
     ASSERT_TRUE(Press(SoundToggle));
     EXPECT_EQ(global().SoundVolume(), 1);
+    Wait(0.5f);  // the clip loads from its bundle
     EXPECT_EQ(Played("toggle_on"), 1);
     ASSERT_TRUE(Press(MusicToggle));
     EXPECT_EQ(global().MusicVolume(), 0);
+    Wait(0.5f);
     EXPECT_EQ(Played("toggle_on"), 1);
-    // Both were saved at once.
-    OpenSettings();
-    EXPECT_EQ(GlobalWrites() >= 2, true);
+    EXPECT_EQ(GlobalWrites(), writes + 2);  // each switch saved at once
 }
 
 TEST_F(SettingTest, ANewLanguageIsStoredShownAndAnnouncedOnceTheSameOneOnlyCloses) {

@@ -16,6 +16,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 using namespace game;
 
 namespace {
@@ -179,7 +181,8 @@ TEST_F(TalentTest, ValuesAreShownByPropertyTypeAndAMissingRowReadsAsNoValue) {
         std::string before, after;
     };
     const Case cases[] = {
-        {0, tables().GetLocalization(200311, "0.05"), tables().GetLocalization(20035, "0.1", "0.05")},
+        {0, tables().GetLocalization(200311, "0.05"),
+         tables().GetLocalization(20035, "0.1", "0.05")},
         {1, tables().GetLocalization(200311, "0.5"), tables().GetLocalization(20035, "1", "0.50")},
         {2, tables().GetLocalization(200321, "2"), tables().GetLocalization(20036, "4", "2.00")},
         {4, tables().GetLocalization(200331, "20"), tables().GetLocalization(20037, "40", "20")},
@@ -211,8 +214,7 @@ TEST_F(TalentTest, TheTalentDotNeedsTheLimitTheBalanceAndALevelLeft) {
         {"later chapter, whatever the stage", 2, 1, 4, 5, true},
         {"at the maximum", 2, 5, 10, 50, false},
     };
-    auto& chapters =
-        *engine::Facade::Instance().RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
+    auto& chapters = *engine::Facade::Instance().RetrieveProxy<ChapterProxy>(ChapterProxy::NAME);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AtStage(c.stage, c.chapter);
@@ -234,7 +236,8 @@ TEST(TalentGeometry, TheLineKeepsItsMinimumAndTheHeroTurnsAtMostItsStep) {
     const glm::quat step = TalentFloatUI::RotateTowards(from, to, 360 * 0.1f);
     EXPECT_NEAR(engine::Transform::ToEuler(step).y, 36, 0.01f);
     EXPECT_EQ(TalentFloatUI::RotateTowards(from, to, 360), to);
-    // The short way round: 10 degrees back from 0 is -10, not 350 the long way.
-    const glm::quat back = TalentFloatUI::RotateTowards(from, engine::Transform::Euler({0, 350, 0}), 5);
-    EXPECT_NEAR(std::abs(engine::Transform::ToEuler(back).y), 5, 0.01f);
+    // The short way round: towards 350 it turns back through 355, not forward through 5.
+    const glm::quat back =
+        TalentFloatUI::RotateTowards(from, engine::Transform::Euler({0, 350, 0}), 5);
+    EXPECT_NEAR(std::fmod(engine::Transform::ToEuler(back).y + 360, 360), 355, 0.01f);
 }
