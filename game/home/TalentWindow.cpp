@@ -57,7 +57,9 @@ void TalentWindow::OnModelRootLoaded(engine::SceneObject* root) {
         return;
     }
     modelRoot = engine::Handle<engine::SceneObject>(root);
-    root->transform().SetParent(transform(), false);
+    // The stand keeps its place in the world, where the 3D interface camera looks, as the
+    // home's hero does.
+    root->transform().SetParent(transform(), true);
     root->transform().localScale = {1, 1, 1};
     root->SetActive(IsFocus());
     auto* character =

@@ -1,5 +1,7 @@
 #include "tests/e2e/GameProcess.h"
 
+#include "framework/app/settings/AesEncrypt.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -141,6 +143,26 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                 " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return app;
+}
+
+void WriteProfile(const std::filesystem::path& data,
+                  const std::function<void(engine::Json& profile)>& change) {
+    namespace fs = std::filesystem;
+    const engine::Json constants = engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) /
+                                                                    "Resources/ConstantData.json"))
+                                       .value_or(engine::Json::object());
+    engine::Json player =
+        engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) / "Resources/PlayerData.json"))
+            .value_or(engine::Json::object());
+    ASSERT_TRUE(constants.contains("saveKey") && player.contains("data"));
+    change(player["data"]);
+    const std::string json = player["data"].dump();
+    const auto sealed = game::AesEncrypt(constants["saveKey"].get<std::string>())
+                            .Encrypt(game::AesEncrypt::ToBytes(json));
+    ASSERT_TRUE(sealed);
+    fs::create_directories(data);
+    std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)
+        << game::AesEncrypt::ToString(*sealed);
 }
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/JsonUtil.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -52,6 +54,11 @@ std::string ReadFile(const std::filesystem::path& path);
 // packed into an app of its own; returns the app's folder.
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change);
+
+// Writes a saved profile into the data folder `data`: a new player's profile (the content's
+// "PlayerData") changed by `change`, sealed as the game seals it.
+void WriteProfile(const std::filesystem::path& data,
+                  const std::function<void(engine::Json& profile)>& change);
 
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.
