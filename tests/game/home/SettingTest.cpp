@@ -1,10 +1,14 @@
 // The settings and language pop-ups over the packaged app: opening changes nothing, the
 // switches save and sound, and a new language is stored, shown and announced once.
 
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIGeometry.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/ui/PopWindowParam.h"
@@ -97,7 +101,18 @@ TEST_F(SettingTest, ANewLanguageIsStoredShownAndAnnouncedOnceTheSameOneOnlyClose
 
     languages = OpenLanguages();
     ASSERT_NE(languages, nullptr);
-    languages->items[1]->languageButton->onClick.Invoke();
+    // The settings visit taps the second button at this screen point.
+    Frames(2);  // the buttons are laid out
+    engine::Canvas::ForceUpdateCanvases();
+    const glm::vec2 english =
+        engine::UIGeometry::ScreenCenterOf(*languages->items[1]->rectTransform());
+    // The buttons stack from the pop-up's centre: the second sits 15 canvas units below it,
+    // which on the runner's 1920x1080 screen is the point (960, 532) the visit taps.
+    const float width = engine::Screen::width(), height = engine::Screen::height();
+    const glm::vec2 point{width / 2, height / 2 - 15 * height / 1920};
+    EXPECT_NEAR(english.x, point.x, 0.5f);
+    EXPECT_NEAR(english.y, point.y, 0.5f);
+    engine::PointerDriver::PressAt(point);
     Frame();
     EXPECT_FALSE(IsOpen("Language"));
     EXPECT_TRUE(IsOpen("Setting"));
