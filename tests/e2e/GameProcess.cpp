@@ -145,20 +145,37 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
     return app;
 }
 
+namespace {
+
+std::string SaveKey() {
+    const engine::Json constants =
+        engine::JsonUtil::Parse(
+            ReadFile(std::filesystem::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json"))
+            .value_or(engine::Json::object());
+    return constants.value("saveKey", "");
+}
+
+}  // namespace
+
+engine::Json ReadSaved(const std::filesystem::path& file) {
+    const auto plain =
+        game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(ReadFile(file)));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
+}
+
 void WriteProfile(const std::filesystem::path& data,
                   const std::function<void(engine::Json& profile)>& change) {
     namespace fs = std::filesystem;
-    const engine::Json constants = engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) /
-                                                                    "Resources/ConstantData.json"))
-                                       .value_or(engine::Json::object());
     engine::Json player =
         engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) / "Resources/PlayerData.json"))
             .value_or(engine::Json::object());
-    ASSERT_TRUE(constants.contains("saveKey") && player.contains("data"));
+    const std::string key = SaveKey();
+    ASSERT_TRUE(!key.empty() && player.contains("data"));
     change(player["data"]);
     const std::string json = player["data"].dump();
-    const auto sealed = game::AesEncrypt(constants["saveKey"].get<std::string>())
-                            .Encrypt(game::AesEncrypt::ToBytes(json));
+    const auto sealed = game::AesEncrypt(key).Encrypt(game::AesEncrypt::ToBytes(json));
     ASSERT_TRUE(sealed);
     fs::create_directories(data);
     std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)

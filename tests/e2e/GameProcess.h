@@ -60,6 +60,10 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
 void WriteProfile(const std::filesystem::path& data,
                   const std::function<void(engine::Json& profile)>& change);
 
+// A save file of the data folder ("player.dat", "global.dat") opened as the game opens it; an
+// empty object when it cannot be read.
+engine::Json ReadSaved(const std::filesystem::path& file);
+
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.
 GameRun RunGame(std::vector<std::string> args);
