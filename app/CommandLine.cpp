@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/Runner.h"
+#include "app/VisitCatalog.h"
 #include "engine/android/AndroidSide.h"
 #include "engine/core/Clock.h"
 
@@ -21,6 +22,9 @@
 
 #ifndef GAME_DEFAULT_APP_DIR
 #define GAME_DEFAULT_APP_DIR ""
+#endif
+#ifndef GAME_DEFAULT_VISITS_DIR
+#define GAME_DEFAULT_VISITS_DIR ""
 #endif
 
 namespace app {
@@ -121,8 +125,8 @@ std::string CategoryHelp() {
         text += fmt::format("  {:<8} {}{}\n", c.name, c.shows, isDefault ? "" : " (not default)");
     }
     text +=
-        "\nExit codes: 0 a clean run, 2 bad flags, 3 the start-up failed, 4 the profile was not "
-        "saved.\n";
+        "\nExit codes: 0 a clean run, 2 bad flags or visit files, 3 the start-up failed, 4 the "
+        "profile was not saved.\n";
     return text;
 }
 
@@ -144,8 +148,11 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
         {"event", "analytics events, one line each"},
         {"shop", "store orders granted and refused"},
         {"pilot", "what the autopilot does"},
-        {"input", "the joystick shown and hidden, the walk direction"},
+        {"input", "every tap (screen pixels), the joystick shown and hidden, the walk direction"},
         {"audio", "sounds and music played"},
+        {"guide", "the tutorial's steps"},
+        {"daily", "daily tasks, sign-in, bag, challenge and stamina"},
+        {"url", "web pages opened"},
     };
     return categories;
 }
@@ -153,7 +160,8 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
 int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     options.appDir = GAME_DEFAULT_APP_DIR;
     options.dataDir = DefaultDataDir();
-    std::string clock, screen, frames, seconds, seed, safeAreaTop, stages;
+    std::string clock, screen, frames, seconds, seed, safeAreaTop, stages, visitsDir;
+    std::string visits = "none";
 
     CLI::App cli{"Plays the game headless."};
     cli.add_option("--app-dir", options.appDir, "Packaged app folder (default: the build's)");
@@ -194,6 +202,17 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                    "In a level: play (walk to the enemies, the default) or idle (never touch the "
                    "stick)")
         ->type_name("MODE");
+    cli.add_option("--visits", visits,
+                   "Home screens to walk by taps, at home before the start button and again "
+                   "after the last stage: none (the default), all, or a comma list of names")
+        ->type_name("none|all|NAME,...")
+        // scripts/play gives `--visits all` first; the player's own choice comes after it.
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    cli.add_option("--visits-dir", visitsDir,
+                   std::string("A folder of visits and answer rows read besides the runner's "
+                               "own (") +
+                       GAME_DEFAULT_VISITS_DIR + ")")
+        ->type_name("DIR");
     cli.footer(CategoryHelp());
     try {
         cli.parse(argc, argv);
@@ -268,6 +287,13 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return fail();
     }
     if (!options.summaryJson.empty() && !CheckWritable(options.summaryJson, error)) return fail();
+    // Read whole at start: a bad visit file fails the run before it plays, chosen or not.
+    VisitCatalog catalog;
+    if (!catalog.Load(GAME_DEFAULT_VISITS_DIR, true, error) ||
+        (!visitsDir.empty() && !catalog.Load(visitsDir, false, error)) ||
+        !catalog.Select(visits, options.visits, error))
+        return fail();
+    options.answers = catalog.Answers();
     if (!options.platformSim.empty()) {
         engine::AndroidSimConfig sim;
         if (!engine::AndroidSimConfig::LoadFile(options.platformSim, sim, error)) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/Visit.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -34,6 +37,10 @@ struct RunOptions {
     int screenHeight = 1080;
     int safeAreaTop = 0;             // pixels of notch at the top edge, left out of the safe area
     std::string autopilot = "play";  // "play" or "idle": how the hero is steered in a level
+    // Walked at home, in this order (--visits); none keeps the run's timeline as it was.
+    std::vector<Visit> visits;
+    // How the windows that open by themselves are answered, from the visits folders.
+    std::vector<WindowAnswer> answers;
     // Not a flag: called around each frame (before: true, after: false) by code that runs the
     // runner as a library, such as the full-level benchmark, which times the frames.
     std::function<void(bool before)> aroundFrame;

@@ -37,8 +37,8 @@ namespace app {
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene", "level", "battle", "profile", "log",
-            "proxy",   "notify", "sdk",   "event", "shop",   "pilot",   "input"};
+    return {"startup", "window", "scene", "level", "battle", "profile", "log",   "proxy", "notify",
+            "sdk",     "event",  "shop",  "pilot", "input",  "guide",   "daily", "url"};
 }
 
 void Runner::SetUpTrace() {
@@ -120,6 +120,8 @@ int Runner::Run() {
     Autopilot pilot(mode);
     ScreenPilot screens;
     screens.PauseOncePerLevel(options.unlockAllFuncs);
+    screens.SetVisits(options.visits);
+    screens.SetAnswers(options.answers);
     const bool severalStages = options.stages > 0 || options.allStages;
     if (severalStages && !options.secondsGiven)
         options.seconds = SecondsPerStage * static_cast<float>(std::max(options.stages, 1));
@@ -133,7 +135,7 @@ int Runner::Run() {
             engine::Time::realtimeSinceStartup() >= options.seconds * 4)
             break;  // a game paused for good still ends
         if (RunShouldStop()) break;
-        if (StagesDone(screens)) break;
+        if (RunDone(screens)) break;
         float dt = frame;
         if (options.realtime) {
             next += std::chrono::microseconds(16667);
@@ -268,9 +270,16 @@ void Runner::EnterChallenge(int missionId) {
     facade.SendNotification("REFRESH_CHALLENGE_REDPOT");
 }
 
-bool Runner::StagesDone(const ScreenPilot& screens) const {
-    if (options.stages <= 0 && !options.allStages) return false;
-    return planned && stagesEntered >= stageTarget && !inLevel && !entryPending && screens.AtHome();
+bool Runner::RunDone(ScreenPilot& screens) {
+    const bool visiting = !options.visits.empty();
+    if (options.stages <= 0 && !options.allStages) return visiting && screens.AtHome();
+    if (!planned || stagesEntered < stageTarget || inLevel || entryPending || !screens.AtHome())
+        return false;
+    if (visiting && !visitsAgainAsked) {
+        visitsAgainAsked = true;
+        screens.VisitAgain();
+    }
+    return screens.AtHome();
 }
 
 void Runner::WriteSummary(int exitCode) const {

@@ -31,7 +31,9 @@ private:
     // Several stages: what the player does next at home, a stage given up, whether all are done.
     void PlanStages();
     void DriveStages(ScreenPilot& screens);
-    bool StagesDone(const ScreenPilot& screens) const;
+    // Whether the run has done what it was asked: its stages and the visits it owes after
+    // them, or without stages its visits.
+    bool RunDone(ScreenPilot& screens);
     void EnterChallenge(int missionId);
     void OnLevelLine(const std::string& details);
 
@@ -56,7 +58,8 @@ private:
     bool levelStarted = false;  // the level's script runs
     float levelStartTime = 0;   // game seconds at "level start"
     bool stallHandled = false;
-    bool entryPending = false;  // a challenge's loading window is open, the entry not yet seen
+    bool entryPending = false;      // a challenge's loading window is open, the entry not yet seen
+    bool visitsAgainAsked = false;  // the visits after the last stage
     std::string currentStage;
     std::string abandonedStage;  // set when an entry fails, written after the frame
     static constexpr int MaxListedErrors = 5;

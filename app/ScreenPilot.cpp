@@ -3,28 +3,63 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace app {
 
-bool ScreenPilot::IsLive(const char* path) {
-    engine::SceneObject* button = engine::PointerDriver::Find(path);
-    if (!button || !button->activeInHierarchy()) return false;
-    const auto* selectable = button->GetComponent<engine::Selectable>();
-    if (!selectable || !selectable->IsInteractable()) return false;
-    // Seen, not covered: a window over the button (the start-up's last one fading) would take
-    // the tap.
+namespace {
+
+bool Shown(const char* path) {
+    engine::SceneObject* o = engine::PointerDriver::Find(path);
+    return o && o->activeInHierarchy();
+}
+
+bool Inside(engine::SceneObject* object, const engine::SceneObject* root) {
+    for (engine::Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
+        if (t->sceneObject() == root) return true;
+    return false;
+}
+
+// What a touch at the widget's centre lands on, when that is the widget or inside it.
+engine::SceneObject* TopInside(const char* path) {
+    engine::SceneObject* widget = engine::PointerDriver::Find(path);
+    if (!widget || !widget->activeInHierarchy()) return nullptr;
+    // Seen, not covered: a window over the widget (the start-up's last one fading) would take
+    // the touch.
     const std::optional<glm::vec2> at = engine::PointerDriver::ScreenPositionOf(path);
     engine::EventSystem* events = engine::EventSystem::current();
-    if (!at || !events) return false;
+    if (!at || !events) return nullptr;
     engine::SceneObject* top = events->RaycastTop(*at);
-    for (engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
-        if (t->sceneObject() == button) return true;
-    return false;
+    return Inside(top, widget) ? top : nullptr;
+}
+
+}  // namespace
+
+bool ScreenPilot::IsUncovered(const char* path) {
+    return TopInside(path) != nullptr;
+}
+
+bool ScreenPilot::IsLive(const char* path) {
+    engine::SceneObject* top = TopInside(path);
+    if (!top) return false;
+    engine::SceneObject* taker =
+        engine::EventSystem::GetEventHandler(top, engine::PointerEventKind::Click);
+    if (!taker || !Inside(taker, engine::PointerDriver::Find(path))) return false;
+    const auto* selectable = taker->GetComponent<engine::Selectable>();
+    return !selectable || selectable->IsInteractable();
+}
+
+bool ScreenPilot::IsWindowOpen(const char* name) {
+    // The shallowest object of that name: a window's root when it is open, else some widget
+    // deeper down that happens to share the name, which carries no canvas.
+    engine::SceneObject* root = engine::PointerDriver::Find(name);
+    return root && root->activeInHierarchy() && root->GetComponent<engine::Canvas>();
 }
 
 bool ScreenPilot::PressIfLive(const char* path, const char* what) {
@@ -35,11 +70,89 @@ bool ScreenPilot::PressIfLive(const char* path, const char* what) {
     return true;
 }
 
+void ScreenPilot::SetVisits(std::vector<Visit> list) {
+    visits = std::move(list);
+    owed.clear();
+    for (size_t i = 0; i < visits.size(); ++i) owed.push_back(i);
+}
+
+void ScreenPilot::VisitAgain() {
+    if (visits.empty() || stop == firstVisitsStop) return;
+    for (size_t i = 0; i < visits.size(); ++i) queue.push_back(i);
+    atHome = false;
+}
+
 void ScreenPilot::Tick(float deltaSeconds) {
+    // A level between two looks at the home page makes the next look a new stop.
+    if (Shown(Hud)) levelSinceStop = true;
     AnswerResultWindow(deltaSeconds);
-    AnswerPackWindow();
+    AnswerWindows(deltaSeconds);
     AnswerHome(deltaSeconds);
     UsePauseWindow(deltaSeconds);
+}
+
+void ScreenPilot::AnswerWindows(float deltaSeconds) {
+    if (watches.empty())
+        for (const WindowAnswer& row : answers)
+            if (std::none_of(watches.begin(), watches.end(),
+                             [&](const WindowWatch& w) { return w.window == row.window; }))
+                watches.push_back({row.window});
+    for (WindowWatch& watch : watches) {
+        if (!IsWindowOpen(watch.window.c_str())) {
+            watch.openFor = -1;
+            watch.stuckSaid = false;
+            continue;
+        }
+        if (watch.openFor < 0) {
+            watch.openFor = 0;
+            watch.sinceTap = AnswerTapGap;
+        } else {
+            watch.openFor += deltaSeconds;
+            watch.sinceTap += deltaSeconds;
+        }
+        if (watch.openFor >= AnswerStuckSeconds && !watch.stuckSaid) {
+            watch.stuckSaid = true;
+            engine::Trace::Event("pilot", "answer {} stuck", watch.window);
+        }
+        if (watch.sinceTap < AnswerTapGap) continue;
+        for (const WindowAnswer& row : answers) {
+            if (row.window != watch.window || watch.openFor < row.delay) continue;
+            if (!row.isPoint && !IsLive(row.path.c_str())) continue;
+            // Said before the press, so what the press sets off follows it in the timeline.
+            engine::Trace::Event("pilot", "answer {} {}", row.window, row.text);
+            if (row.isPoint)
+                engine::PointerDriver::PressAt(row.at);
+            else
+                engine::PointerDriver::Press(row.path);
+            watch.sinceTap = 0;
+            break;
+        }
+    }
+}
+
+bool ScreenPilot::WalkVisits(float deltaSeconds) {
+    if (walker) {
+        if (walker->Tick(deltaSeconds)) return true;
+        // The next visit begins with the next frame.
+        walker.reset();
+        return true;
+    }
+    while (!queue.empty()) {
+        const size_t index = queue.front();
+        queue.erase(queue.begin());
+        const Visit& visit = visits[index];
+        if (std::any_of(visit.lockedIf.begin(), visit.lockedIf.end(),
+                        [](const std::string& path) { return Shown(path.c_str()); })) {
+            // Still owed: the next stop tries it again.
+            engine::Trace::Event("pilot", "visit {} locked", visit.name);
+            continue;
+        }
+        std::erase(owed, index);
+        walker.emplace(visit);
+        walker->Tick(deltaSeconds);
+        return true;
+    }
+    return false;
 }
 
 void ScreenPilot::AnswerResultWindow(float deltaSeconds) {
@@ -62,20 +175,32 @@ void ScreenPilot::AnswerResultWindow(float deltaSeconds) {
         resultGoldPressed = PressIfLive(ResultGoldButton, "result gold");
 }
 
-void ScreenPilot::AnswerPackWindow() {
-    // The close button shows once every row of the list is up.
-    if (PressIfLive(PackCloseButton, "pack close")) return;
-    PressIfLive(PackContinueButton, "pack continue");
-}
-
 void ScreenPilot::AnswerHome(float deltaSeconds) {
-    engine::SceneObject* start = engine::PointerDriver::Find(StartButton);
-    if (!start || !start->activeInHierarchy()) {
+    // A visit has the screen until it ends, wherever its taps lead.
+    if (WalkVisits(deltaSeconds)) {
         atHome = false;
-        startPressed = false;
         return;
     }
-    atHome = IsLive(StartButton);
+    if (!Shown(StartButton)) {
+        atHome = false;
+        startPressed = false;
+        homeShownFor = 0;
+        return;
+    }
+    const bool live = IsLive(StartButton);
+    homeShownFor = live ? homeShownFor + deltaSeconds : 0;
+    if (live && levelSinceStop && (visits.empty() || homeShownFor >= SettleSeconds)) {
+        // A new stop at home: the visits still owed come before the start button.
+        levelSinceStop = false;
+        ++stop;
+        queue = owed;
+        if (!queue.empty() && firstVisitsStop == 0) firstVisitsStop = stop;
+        if (WalkVisits(deltaSeconds)) {
+            atHome = false;
+            return;
+        }
+    }
+    atHome = live && !levelSinceStop;
     if (!atHome || !wantStage) return;
     // A start refused for want of stamina leaves the player at home: another try once some has
     // come back.
@@ -88,10 +213,7 @@ void ScreenPilot::AnswerHome(float deltaSeconds) {
 }
 
 void ScreenPilot::UsePauseWindow(float deltaSeconds) {
-    const bool hud = [] {
-        engine::SceneObject* root = engine::PointerDriver::Find(Hud);
-        return root && root->activeInHierarchy();
-    }();
+    const bool hud = Shown(Hud);
     const bool pauseOpen = IsLive(PauseResumeButton);
     if (!hud && !pauseOpen) {
         // Between levels: the next one gets its own look at the pause window.

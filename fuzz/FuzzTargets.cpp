@@ -13,6 +13,7 @@ const std::vector<Target>& Targets() {
         {"android_message", AndroidMessage},
         {"price_message", PriceMessage},
         {"sim_answers", SimAnswers},
+        {"visit_read", VisitRead},
     };
     return targets;
 }

@@ -26,6 +26,9 @@ int AndroidMessage(const uint8_t* data, size_t size);
 int PriceMessage(const uint8_t* data, size_t size);
 // The simulated Android side's answers file (--platform-sim).
 int SimAnswers(const uint8_t* data, size_t size);
+// A visit file or the answer table of the runner's visits folder: the first byte chooses, even
+// a visit, odd the table; the rest is the text.
+int VisitRead(const uint8_t* data, size_t size);
 
 struct Target {
     const char* name;  // also the corpus folder, fuzz/corpus/<name>

@@ -1,6 +1,7 @@
 #include "engine/ui/PointerDriver.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +73,8 @@ std::optional<glm::vec2> PointerDriver::ScreenPositionOf(const std::string& path
 }
 
 PressResult PointerDriver::PressAt(const glm::vec2& screen, int pointerId) {
+    // Every tap passes here, by path or by point: the timeline shows where it landed.
+    Trace::Event("input", "tap {:.0f},{:.0f}", screen.x, screen.y);
     PressResult r;
     r.screenPosition = screen;
     EventSystem* es = System();

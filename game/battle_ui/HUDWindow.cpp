@@ -38,10 +38,6 @@ namespace game {
 
 namespace {
 
-engine::Transform* TransformOf(engine::SceneObject* object) {
-    return object ? &object->transform() : nullptr;
-}
-
 // Returns the copies under `group` to their pool, last first.
 void RecycleChildren(engine::Transform* group) {
     if (!group) return;

@@ -2,6 +2,7 @@
 // real windows: it sees them as a player does and presses through the event system.
 
 #include "app/ScreenPilot.h"
+#include "app/VisitCatalog.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
@@ -39,6 +40,11 @@ protected:
         engine::Trace::SetSink([this](const std::string& category, const std::string& details) {
             if (category == "pilot") taps.push_back(details);
         });
+        // The runner's own answer table, as it ships.
+        app::VisitCatalog catalog;
+        std::string error;
+        ASSERT_TRUE(catalog.Load(GAME_SOURCE_VISITS_DIR, true, error)) << error;
+        pilot.SetAnswers(catalog.Answers());
     }
     // The pilot looks and taps after each frame, as the runner has it.
     template <typename F>
@@ -50,28 +56,36 @@ protected:
         return done();
     }
 
+    // The craze chest as a level's way home opens it; `closed` counts its own callback.
+    static OpenPackCommandParam Chest(int& closed) {
+        OpenPackCommandParam chest;
+        chest.packId = 7101;
+        chest.chest.id = 7101;
+        chest.chest.amount = 1;
+        chest.isFixRewardTreasureBox = true;
+        chest.onOpenPackPanelCloseCallback = [&closed] { ++closed; };
+        return chest;
+    }
+
     app::ScreenPilot pilot;
     std::vector<std::string> taps;
 };
 
 }  // namespace
 
-// The craze chest after a level: every card is continued, the list shows, then close, and the
-// chest's own callback (the way home) runs once.
+// The craze chest after a level, answered from the table: every card is continued, the list
+// shows, then close, and the chest's own callback (the way home) runs once.
 TEST_F(ScreenPilotTest, TheChestIsContinuedCardByCardThenClosed) {
     int closed = 0;
-    OpenPackCommandParam chest;
-    chest.packId = 7101;
-    chest.chest.id = 7101;
-    chest.chest.amount = 1;
-    chest.isFixRewardTreasureBox = true;
-    chest.onOpenPackPanelCloseCallback = [&closed] { ++closed; };
+    OpenPackCommandParam chest = Chest(closed);
     engine::Facade::Instance().SendNotification("OpenPackCommand", chest);
     ASSERT_TRUE(FramesUntil([this] { return IsOpen("OpenPack"); }));
     ASSERT_TRUE(PlayUntil([this] { return !IsOpen("OpenPack"); }))
         << ::testing::PrintToString(taps);
     // Two cards (the chest's fixed list), each continued once, then the list's close.
-    EXPECT_EQ(taps, (std::vector<std::string>{"pack continue", "pack continue", "pack close"}));
+    EXPECT_EQ(taps, (std::vector<std::string>{"answer OpenPack tap OpenPack/Panel/Button",
+                                              "answer OpenPack tap OpenPack/Panel/Button",
+                                              "answer OpenPack tap OpenPack/Panel/ButtonClose"}));
     EXPECT_EQ(closed, 1);
     Frames(30);
     EXPECT_EQ(taps.size(), 3u) << "nothing more to press";
@@ -93,4 +107,25 @@ TEST_F(ScreenPilotTest, AResultWithoutTheVideoIsAnsweredWithTheGold) {
     EXPECT_EQ(vo().gold, gold + 150);
     EXPECT_TRUE(FramesUntil([this] { return LoadingStage().has_value(); }));
     EXPECT_EQ(LoadingStage(), 0);
+}
+
+// A window of the table whose rows never come live is said stuck once, 30 s after it opened,
+// and pressed nothing meanwhile.
+TEST_F(ScreenPilotTest, AnAnsweredWindowStillOpenAfterThirtySecondsIsSaidStuck) {
+    app::WindowAnswer never;
+    never.window = "OpenPack";
+    never.path = "OpenPack/Panel/NoSuchButton";
+    never.text = "tap " + never.path;
+    pilot.SetAnswers({never});
+    int closed = 0;
+    engine::Facade::Instance().SendNotification("OpenPackCommand", Chest(closed));
+    ASSERT_TRUE(FramesUntil([this] { return IsOpen("OpenPack"); }));
+    ASSERT_FALSE(PlayUntil([this] { return !taps.empty(); }, 60 * 29))
+        << "nothing said before 30 s";
+    ASSERT_TRUE(PlayUntil([this] { return !taps.empty(); }, 60 * 2));
+    EXPECT_EQ(taps, (std::vector<std::string>{"answer OpenPack stuck"}));
+    PlayUntil([] { return false; }, 60 * 5);
+    EXPECT_EQ(taps.size(), 1u) << "said once";
+    EXPECT_TRUE(IsOpen("OpenPack"));
+    EXPECT_EQ(closed, 0);
 }

@@ -182,7 +182,9 @@ TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
                             {"notify", "SET_CLOUD_OPEN"},
                             {"notify", "OpenMainViewCommand 1"}});
         EXPECT_EQ(run.Count("window", "close Startup"), 1) << "the clouds opened";
-        if (c.sceneLoaded) EXPECT_GE(run.Find("scene", "unloaded Scene_Level01"), 0) << run.output;
+        if (c.sceneLoaded) {
+            EXPECT_GE(run.Find("scene", "unloaded Scene_Level01"), 0) << run.output;
+        }
         EXPECT_EQ(run.Count("notify", "CREATE_NPC_WITH_GROUP"), 0);
     }
 }

@@ -129,7 +129,9 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
                                "--trace", "level,pilot,notify,window"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         e2e::ExpectInOrder(run, c.lines);
-        if (c.won) EXPECT_EQ(run.Count("level", "end 1-1 lose"), 0) << run.output;
+        if (c.won) {
+            EXPECT_EQ(run.Count("level", "end 1-1 lose"), 0) << run.output;
+        }
         if (c.bar) {
             // Opened as the level places them, closed by the time the run is home.
             const int opened = run.Count("window", std::string("open ") + c.bar);

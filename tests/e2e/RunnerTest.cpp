@@ -122,7 +122,9 @@ TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
     EXPECT_EQ(named.Count("sdk", "call reportEvent"), events) << "named, the raw calls show";
     std::istringstream lines(byDefault.output);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("t=", 0) == 0) EXPECT_NE(line.back(), ' ') << line;
+        if (line.rfind("t=", 0) == 0) {
+            EXPECT_NE(line.back(), ' ') << line;
+        }
 }
 
 TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {

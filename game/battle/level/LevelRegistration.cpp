@@ -33,6 +33,7 @@
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/PlayerFirstInHostageInteractiveRadius.h"
 #include "game/battle/level/PlayerInPointRange.h"
+#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/PreloadSceneCommand.h"
 #include "game/battle/level/ResuceTaskSucceed.h"
 #include "game/battle/level/SceneProxy.h"
@@ -113,6 +114,12 @@ void RegisterLevelClasses() {
           SceneAction::CREATE_TARGETITEM_WITHPOINT, CreateHostageWithPoint::MISSION_STATUSCHANGE,
           PlayerFirstInHostageInteractiveRadius::STRTLEVELTIMER})
         NotificationTrace::Mark(name);
+    // The story's "PLOT_COMPLETE" names when the dialogue played.
+    NotificationTrace::PrintBodyAs<PlotDialogType>([](const PlotDialogType& type) {
+        static constexpr const char* names[] = {"Start", "InGame", "End", "Guide"};
+        const int i = static_cast<int>(type);
+        return i >= 0 && i < 4 ? std::string(names[i]) : std::to_string(i);
+    });
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include "game/data/ui/OpenTipsParam.h"
 
 #include <cstdint>
-#include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace game {
 
@@ -47,29 +47,50 @@ bool NotificationTrace::IsMarked(const std::string& notificationName) {
 
 namespace {
 
-// An enumeration body by its member's name ("Shop"), the number when it has none.
+// An enumeration's member by its name ("Shop"), the number when it has none.
 template <NamedEnum E>
-std::optional<std::string> EnumText(const std::any& body) {
-    const auto* v = std::any_cast<E>(&body);
-    if (!v) return std::nullopt;
+std::string EnumText(const E& v) {
     for (const EnumName& n : EnumNames<E>::names)
-        if (n.value == static_cast<int>(*v)) return std::string(n.name);
-    return std::to_string(static_cast<int>(*v));
+        if (n.value == static_cast<int>(v)) return std::string(n.name);
+    return std::to_string(static_cast<int>(v));
+}
+
+using Printer = std::function<std::string(const std::any&)>;
+
+std::unordered_map<std::type_index, Printer>& Printers() {
+    static std::unordered_map<std::type_index, Printer> printers;
+    return printers;
+}
+
+// The bodies this room knows, registered on first use.
+void RegisterOwnPrinters() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    NotificationTrace::PrintBodyAs<FuncUnlock>(EnumText<FuncUnlock>);
+    NotificationTrace::PrintBodyAs<ShopType>(EnumText<ShopType>);
+    NotificationTrace::PrintBodyAs<int>([](const int& v) { return std::to_string(v); });
+    NotificationTrace::PrintBodyAs<int64_t>([](const int64_t& v) { return std::to_string(v); });
+    NotificationTrace::PrintBodyAs<float>([](const float& v) { return fmt::format("{}", v); });
+    NotificationTrace::PrintBodyAs<double>([](const double& v) { return fmt::format("{}", v); });
+    NotificationTrace::PrintBodyAs<bool>(
+        [](const bool& v) { return std::string(v ? "true" : "false"); });
+    NotificationTrace::PrintBodyAs<std::string>([](const std::string& v) { return v; });
+    NotificationTrace::PrintBodyAs<OpenTipsParam>(
+        [](const OpenTipsParam& v) { return "\"" + v.content + "\""; });
 }
 
 }  // namespace
 
+void NotificationTrace::AddPrinter(std::type_index type, Printer print) {
+    RegisterOwnPrinters();
+    Printers()[type] = std::move(print);
+}
+
 std::string NotificationTrace::BodyText(const std::any& body) {
-    if (auto text = EnumText<FuncUnlock>(body)) return *text;
-    if (auto text = EnumText<ShopType>(body)) return *text;
-    if (const auto* v = std::any_cast<int>(&body)) return std::to_string(*v);
-    if (const auto* v = std::any_cast<int64_t>(&body)) return std::to_string(*v);
-    if (const auto* v = std::any_cast<float>(&body)) return fmt::format("{}", *v);
-    if (const auto* v = std::any_cast<double>(&body)) return fmt::format("{}", *v);
-    if (const auto* v = std::any_cast<bool>(&body)) return *v ? "true" : "false";
-    if (const auto* v = std::any_cast<std::string>(&body)) return *v;
-    if (const auto* v = std::any_cast<OpenTipsParam>(&body)) return "\"" + v->content + "\"";
-    return {};
+    RegisterOwnPrinters();
+    const auto it = Printers().find(std::type_index(body.type()));
+    return it == Printers().end() ? std::string() : it->second(body);
 }
 
 }  // namespace game

@@ -157,7 +157,9 @@ TEST(ResultContent, GoldHasTheLowestShowOfEveryItem) {
     const engine::Json items = Read("Assets/Main/Tables/Item_C.json");
     const int gold = items["20"].value("Show", 0);
     for (auto it = items.begin(); it != items.end(); ++it)
-        if (it.key() != "20") EXPECT_GT(it->value("Show", 0), gold) << "item " << it.key();
+        if (it.key() != "20") {
+            EXPECT_GT(it->value("Show", 0), gold) << "item " << it.key();
+        }
 }
 
 // A chest that could give something "OpenPackCommand" does not grant would show it as won.

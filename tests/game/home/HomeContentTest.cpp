@@ -76,7 +76,9 @@ TEST(HomeContent, TheDockerHasItsFiveTabsAndFourLocks) {
         EXPECT_TRUE(paths.count(p + "/RedpotNum")) << p;
         const bool lockable = std::string(tab) != "Combat";
         EXPECT_EQ(paths.count(p + "/Lock"), lockable ? 1u : 0u) << p;
-        if (lockable) EXPECT_TRUE(paths.at(p + "/Lock").count("Animator")) << p;
+        if (lockable) {
+            EXPECT_TRUE(paths.at(p + "/Lock").count("Animator")) << p;
+        }
     }
 }
 

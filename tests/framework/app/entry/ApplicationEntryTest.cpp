@@ -190,7 +190,9 @@ TEST_F(ApplicationEntryTest, BrokenAppStopsAtItsStepWithTheErrorLogged) {
         EXPECT_TRUE(hooks.empty());
         EXPECT_FALSE(Facade::Instance().HasProxy(MediatorCacheProxy::NAME));
         EXPECT_TRUE(Log::Contains(LogLevel::Error, c.logged));
-        if (c.stopsAt != StartupState::Initializing) EXPECT_FALSE(entry->startupError().empty());
+        if (c.stopsAt != StartupState::Initializing) {
+            EXPECT_FALSE(entry->startupError().empty());
+        }
     }
 }
 

@@ -278,7 +278,9 @@ TEST_F(FurySkillTest, TheWhirlwindHumsOnTheSecondChannelWhileItLives) {
                1;
     }));
     for (const engine::AudioEvent& e : engine::AudioMixer::Get().Events())
-        if (e.clip == "end") EXPECT_LT(glm::distance(e.position, end), 0.1f);
+        if (e.clip == "end") {
+            EXPECT_LT(glm::distance(e.position, end), 0.1f);
+        }
 }
 
 TEST_F(FurySkillTest, OnlyALivingPlayersBarFires) {

@@ -294,7 +294,9 @@ TEST_F(LevelFlowTest, CommandCases) {
         Send("LoadSceneCommand", c.body, c.type);
         for (int i = 0; i < 60; ++i) Frame();
         EXPECT_EQ(Count("RegistMediatorCommand") - before, c.mediator ? 1 : 0);
-        if (c.mediator) EXPECT_TRUE(engine::Facade::Instance().HasMediator(c.mediator));
+        if (c.mediator) {
+            EXPECT_TRUE(engine::Facade::Instance().HasMediator(c.mediator));
+        }
         EXPECT_FALSE(engine::Facade::Instance().HasMediator(SceneMediator::NAME));
     }
     // The test level: the player without damage intake, with no level flow.
@@ -382,18 +384,13 @@ TEST_F(LevelFlowTest, EveryChallengeEntersAndItsScriptRunsWithoutErrors) {
         int stage;
         const char* objective;  // what the script places first
     };
-    const Case cases[] = {{2001, "CREATE_NPC_WITH_GROUP Wave1"},
-                          {2002, "CREATE_NPC_WITH_GROUP Wave1"},
-                          {2003, "CREATE_NPC_WITH_GROUP Wave1"},
-                          {3001, "CREATE_NPC_WITH_GROUP Boss"},
-                          {3002, "CREATE_NPC_WITH_GROUP Boss"},
-                          {3003, "CREATE_NPC_WITH_GROUP Boss"},
-                          {4001, "CREATE_OCCUPY_WITH_POINT Occupy1"},
-                          {4002, "CREATE_OCCUPY_WITH_POINT Occupy1"},
-                          {4003, "CREATE_OCCUPY_WITH_POINT Occupy1"},
-                          {5001, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
-                          {5002, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
-                          {5003, "CREATE_HOSTAGE_WITH_POINT Hostage1"}};
+    const Case cases[] = {
+        {2001, "CREATE_NPC_WITH_GROUP Wave1"},        {2002, "CREATE_NPC_WITH_GROUP Wave1"},
+        {2003, "CREATE_NPC_WITH_GROUP Wave1"},        {3001, "CREATE_NPC_WITH_GROUP Boss"},
+        {3002, "CREATE_NPC_WITH_GROUP Boss"},         {3003, "CREATE_NPC_WITH_GROUP Boss"},
+        {4001, "CREATE_OCCUPY_WITH_POINT Occupy1"},   {4002, "CREATE_OCCUPY_WITH_POINT Occupy1"},
+        {4003, "CREATE_OCCUPY_WITH_POINT Occupy1"},   {5001, "CREATE_HOSTAGE_WITH_POINT Hostage1"},
+        {5002, "CREATE_HOSTAGE_WITH_POINT Hostage1"}, {5003, "CREATE_HOSTAGE_WITH_POINT Hostage1"}};
     const engine::Json missions =
         engine::Json::parse(ContentText("Assets/Main/Tables/MissionConfig_C.json"));
     for (const Case& c : cases) {
@@ -406,8 +403,7 @@ TEST_F(LevelFlowTest, EveryChallengeEntersAndItsScriptRunsWithoutErrors) {
         ASSERT_TRUE(FramesUntil([&] { return Running(); }));
         EXPECT_EQ(static_cast<int>(scene().levelData().levelType), row["levelType"].get<int>());
         ASSERT_TRUE(FramesUntil([&] { return Count(c.objective) > 0; }));
-        EXPECT_GE(Index(trace, "level script " + row["bTree"].get<std::string>() + " started"),
-                  0);
+        EXPECT_GE(Index(trace, "level script " + row["bTree"].get<std::string>() + " started"), 0);
         for (const auto& [k, task] : row["levelTask"].items()) {
             EXPECT_GE(Count("MISSIONSTATUSCHANGE " + std::to_string(task.get<int>())), 1)
                 << "task " << task;

@@ -102,7 +102,7 @@ TEST(ObjectiveContent, EveryStagesObjectivesExistAndCanBeReached) {
         SCOPED_TRACE("stage " + id);
         const Stage stage = Load(mission);
         int occupyPoints = 0;
-        std::set<int> occupyIds;  // "Occupy_C" rows the script places
+        std::set<int> occupyIds;    // "Occupy_C" rows the script places
         std::set<int> askedOccupy;  // rows its conditions ask about
         int hostages = 0;
         bool clock = false;
@@ -186,7 +186,9 @@ TEST(ObjectiveContent, EveryStagesObjectivesExistAndCanBeReached) {
                     EXPECT_GE(hostages, aim) << "hostages placed";
                     // A rescue challenge is held until its clock runs out, which only the
                     // script's timer task advances.
-                    if (mission["levelType"] == 5) EXPECT_TRUE(clock) << "a timer task";
+                    if (mission["levelType"] == 5) {
+                        EXPECT_TRUE(clock) << "a timer task";
+                    }
                     break;
                 case 8: {
                     const int item = task["pickUpItemId"];

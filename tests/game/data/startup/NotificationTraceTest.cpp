@@ -49,3 +49,41 @@ TEST(NotificationTrace, TracesCommandsAndMarkedNamesOnly) {
     engine::Trace::SetSink({});
     engine::Trace::EnableAll(false);
 }
+
+namespace {
+
+struct PlotBody {
+    int id = 0;
+};
+
+}  // namespace
+
+// A room registers how its own body type prints; the built-in ones print as before, a type no
+// one registered prints nothing, and a second registration replaces the first.
+TEST(NotificationTrace, BodiesPrintByTheirRegisteredType) {
+    engine::Runtime::Get().Reset();
+    std::vector<std::string> lines;
+    engine::Trace::EnableAll(false);
+    engine::Trace::Enable("notify");
+    engine::Trace::SetSink([&](const std::string& c, const std::string& d) {
+        if (c == "notify") lines.push_back(d);
+    });
+    game::NotificationTrace::Install();
+    auto& facade = engine::Facade::Instance();
+    game::NotificationTrace::Mark("PLOT_COMPLETE");
+    facade.SendNotification("PLOT_COMPLETE", PlotBody{4});
+    game::NotificationTrace::PrintBodyAs<PlotBody>(
+        [](const PlotBody& b) { return "plot " + std::to_string(b.id); });
+    facade.SendNotification("PLOT_COMPLETE", PlotBody{5});
+    facade.SendNotification("PLOT_COMPLETE", std::string("text"), "Start");
+    game::NotificationTrace::PrintBodyAs<PlotBody>(
+        [](const PlotBody& b) { return "story " + std::to_string(b.id); });
+    facade.SendNotification("PLOT_COMPLETE", PlotBody{6});
+    facade.SendNotification("PLOT_COMPLETE", 2.5f);
+
+    EXPECT_EQ(lines, (std::vector<std::string>{"PLOT_COMPLETE", "PLOT_COMPLETE plot 5",
+                                               "PLOT_COMPLETE text Start", "PLOT_COMPLETE story 6",
+                                               "PLOT_COMPLETE 2.5"}));
+    engine::Trace::SetSink({});
+    engine::Trace::EnableAll(false);
+}

@@ -472,9 +472,13 @@ TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
                 Refers<SoundConfigData>(name, id, "sound", s, Tables::Sound);
             Pairs(name, id, npc.reward, npc.rewardCount);
             // A boss's health bar is drawn in hpBarCount bars; each hit stops at a bar's end.
-            if (npc.npcType == NpcType::Boss) EXPECT_GE(npc.hpBarCount, 1) << name << " " << id;
+            if (npc.npcType == NpcType::Boss) {
+                EXPECT_GE(npc.hpBarCount, 1) << name << " " << id;
+            }
             // Hostages are hit by enemies, whose damage is counted in hearts.
-            if (npc.npcType == NpcType::Hostage) EXPECT_LE(npc.hpMax, 20) << name << " " << id;
+            if (npc.npcType == NpcType::Hostage) {
+                EXPECT_LE(npc.hpMax, 20) << name << " " << id;
+            }
         }
     for (NpcType kind : {NpcType::Common, NpcType::Elite, NpcType::Boss, NpcType::Hostage})
         EXPECT_TRUE(kinds.count(kind)) << static_cast<int>(kind);

@@ -74,7 +74,9 @@ TEST(UIConfig, RegistryWideRules) {
         EXPECT_FALSE(p->isSeparatedTemplate);
         EXPECT_TRUE(p->openSound.empty());
         EXPECT_LE(p->mediatorName.size(), 1u);
-        if (!p->windowClass.empty()) EXPECT_EQ(p->windowClass.rfind("Game.", 0), 0u);
+        if (!p->windowClass.empty()) {
+            EXPECT_EQ(p->windowClass.rfind("Game.", 0), 0u);
+        }
     }
     // Drawing order on the top layer.
     EXPECT_GT(UIConfig::DebugWindow.orderInLayer, UIConfig::Startup.orderInLayer);
