@@ -19,13 +19,13 @@ constexpr int LoginGift = 10201;
 
 namespace fs = std::filesystem;
 
-// A "Language_C" text in Chinese, a new player's language.
+// A "Language_C" text in English, the language of a new player on this device.
 std::string Text(int id) {
     const engine::Json texts =
         engine::JsonUtil::Parse(
             e2e::ReadFile(fs::path(GAME_CONTENT_DIR) / "Assets/Main/Tables/Language_C.json"))
             .value_or(engine::Json::object());
-    return texts.contains(std::to_string(id)) ? texts[std::to_string(id)].value("CN", "") : "";
+    return texts.contains(std::to_string(id)) ? texts[std::to_string(id)].value("EN", "") : "";
 }
 
 std::string PrivacyAddress() {
@@ -47,7 +47,7 @@ float TimeOf(const GameRun& run, const std::string& category, const std::string&
 
 // After 1-1 talents and gifts are still locked: the head button only tips, the login event goes
 // out two seconds after the docker opens and the queued offers are dropped unseen. The settings
-// visit turns the music off, picks English and opens the privacy page.
+// visit turns the music off, picks the other language and opens the privacy page.
 TEST(Growth, AfterTheFirstStageTalentsTipTheLoginEventGoesOutAndTheSettingsAreSaved) {
     e2e::TempFolder data;
     GameRun run = RunGame({"--visits", "talents,settings", "--seconds", "150", "--clock", Clock,
@@ -66,7 +66,7 @@ TEST(Growth, AfterTheFirstStageTalentsTipTheLoginEventGoesOutAndTheSettingsAreSa
     EXPECT_EQ(run.Count("notify", "REFRESH_UI_LANGUAGE"), 1);
     const engine::Json settings = e2e::ReadSaved(data.path() / "global.dat");
     EXPECT_EQ(settings.value("musicVolume", -1.0f), 0) << settings.dump();
-    EXPECT_EQ(settings.value("localization", 0), 10) << settings.dump();
+    EXPECT_EQ(settings.value("localization", 0), 40) << settings.dump();  // Chinese
 
     ExpectInOrder(run, {{"level", "end 1-1 win"},
                         {"window", "open MainDocker"},

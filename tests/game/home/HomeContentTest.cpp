@@ -46,8 +46,9 @@ void ExpectPaths(const std::string& asset,
     for (const auto& [path, type] : wanted) {
         auto it = paths.find(path);
         ASSERT_NE(it, paths.end()) << asset << " has no " << path;
-        if (*type)
+        if (*type) {
             EXPECT_TRUE(it->second.count(type)) << asset << ": " << path << " is no " << type;
+        }
     }
 }
 

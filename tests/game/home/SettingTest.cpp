@@ -1,14 +1,10 @@
 // The settings and language pop-ups over the packaged app: opening changes nothing, the
 // switches save and sound, and a new language is stored, shown and announced once.
 
-#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIGeometry.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/ui/PopWindowParam.h"
@@ -25,6 +21,7 @@ namespace {
 constexpr const char* SoundToggle = "PopWindowSetting/PopLayer/Container/Sound/PopToggle";
 constexpr const char* MusicToggle = "PopWindowSetting/PopLayer/Container/Music/PopToggle";
 constexpr const char* LanguageRow = "PopWindowSetting/PopLayer/Container/Language";
+constexpr const char* LanguageButton = "PopWindowLanguage/PopLayer/Container/LanguageButton";
 
 class SettingTest : public growthtest::GrowthFixture {
 protected:
@@ -83,9 +80,9 @@ TEST_F(SettingTest, SwitchingOnSetsTheVolumeFirstSoTheToggleSoundIsHeard) {
 }
 
 TEST_F(SettingTest, ANewLanguageIsStoredShownAndAnnouncedOnceTheSameOneOnlyCloses) {
-    global().SetLocalization(GameConsts::LanguageChineseSimplified);
+    // English, as a new player on this device: the settings visit taps the first button.
     SettingWindow* w = OpenSettings();
-    EXPECT_EQ(RowText(*w, "Language"), Text(30012));
+    EXPECT_EQ(RowText(*w, "Language"), Text(30013));
     LanguageWindow* languages = OpenLanguages();
     ASSERT_NE(languages, nullptr);
     ASSERT_EQ(languages->items.size(), 2u);
@@ -93,33 +90,21 @@ TEST_F(SettingTest, ANewLanguageIsStoredShownAndAnnouncedOnceTheSameOneOnlyClose
     EXPECT_EQ(languages->items[1]->language, GameConsts::LanguageEnglish);
 
     // The current one only closes.
-    languages->items[0]->languageButton->onClick.Invoke();
+    languages->items[1]->languageButton->onClick.Invoke();
     Frame();
     EXPECT_FALSE(IsOpen("Language"));
     EXPECT_EQ(Count(LanguageItem::REFRESH_UI_LANGUAGE), 0);
-    EXPECT_EQ(global().Localization(), GameConsts::LanguageChineseSimplified);
+    EXPECT_EQ(global().Localization(), GameConsts::LanguageEnglish);
 
-    languages = OpenLanguages();
-    ASSERT_NE(languages, nullptr);
-    // The settings visit taps the second button at this screen point.
-    Frames(2);  // the buttons are laid out
-    engine::Canvas::ForceUpdateCanvases();
-    const glm::vec2 english =
-        engine::UIGeometry::ScreenCenterOf(*languages->items[1]->rectTransform());
-    // The buttons stack from the pop-up's centre: the second sits 15 canvas units below it,
-    // which on the runner's 1920x1080 screen is the point (960, 532) the visit taps.
-    const float width = engine::Screen::width(), height = engine::Screen::height();
-    const glm::vec2 point{width / 2, height / 2 - 15 * height / 1920};
-    EXPECT_NEAR(english.x, point.x, 0.5f);
-    EXPECT_NEAR(english.y, point.y, 0.5f);
-    engine::PointerDriver::PressAt(point);
-    Frame();
+    ASSERT_NE(OpenLanguages(), nullptr);
+    ASSERT_TRUE(Press(LanguageButton));
     EXPECT_FALSE(IsOpen("Language"));
     EXPECT_TRUE(IsOpen("Setting"));
-    EXPECT_EQ(global().Localization(), GameConsts::LanguageEnglish);
+    EXPECT_EQ(global().Localization(), GameConsts::LanguageChineseSimplified);
     EXPECT_EQ(Count(LanguageItem::REFRESH_UI_LANGUAGE), 1);
-    EXPECT_EQ(RowText(*w, "Language"), tables().GetLocalization(30013));
-    EXPECT_EQ(RowText(*w, "Language"), "English");
+    EXPECT_EQ(RowText(*w, "Language"), tables().GetLocalization(30012));
+    EXPECT_EQ(RowText(*w, "Sound"), tables().GetLocalization(30007));
+    EXPECT_EQ(RowText(*w, "Sound"), "音效");  // re-labelled in Chinese
 }
 
 TEST_F(SettingTest, ChineseByEitherValueIsNamedChineseButOnlyTheSavedValueIsHighlighted) {
