@@ -189,8 +189,9 @@ TEST(PanelsContent, EveryTaskRowNamesABodyWithThePathsOfItsType) {
                           "RewardContent/RewardItem/Img", "RewardContent/RewardItem/Count",
                           "RewardContent/RewardItem/Mask"});
         for (const std::string& p : paths) EXPECT_NE(At(body, p), nullptr) << path << ": " << p;
-        if (type == 7)
+        if (type == 7) {
             EXPECT_NE(ComponentOf(*At(body, "HorContainer"), "HorizontalLayoutGroup"), nullptr);
+        }
         std::vector<std::string> catchers;
         TouchCatchers(body, path, catchers);
         EXPECT_TRUE(catchers.empty()) << ::testing::PrintToString(catchers);

@@ -56,8 +56,9 @@ void Check(const std::string& asset, const std::vector<Expect>& expects) {
     for (const Expect& e : expects) {
         const engine::Json* node = Node(root, e.path);
         ASSERT_NE(node, nullptr) << e.path;
-        if (!e.component.empty())
+        if (!e.component.empty()) {
             EXPECT_TRUE(HasComponent(*node, e.component)) << e.path << " " << e.component;
+        }
     }
 }
 
