@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
@@ -28,6 +29,7 @@ class GrowthFixture : public screentest::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        game::HandPointWrapper::RegisterComponentTypes();  // the hero's weapon mount
         game::RegisterShopClasses();
         game::RegisterDailyClasses();
         game::RegisterHomeClasses();
