@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AnimationUpdateMode.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -18,6 +19,7 @@ public:
     std::vector<Clip> clips;
     std::string clip;               // the default clip's name
     bool playAutomatically = true;  // starts the default clip when enabled
+    AnimationUpdateMode updateMode = AnimationUpdateMode::GameTime;
 
     bool Play();  // the default clip
     bool Play(const std::string& name);

@@ -76,10 +76,14 @@ void AnimationTicker::Remove(ParticleSystem* p) {
 }
 
 void AnimationTicker::Tick() {
-    const float dt = Time::deltaTime();
-    Each<Animator>(L().animators, [dt](Animator& a) { a.Update(dt); });
-    Each<Animation>(L().animations, [dt](Animation& a) { a.Advance(dt); });
-    Each<ParticleSystem>(L().particles, [dt](ParticleSystem& p) { p.Advance(dt); });
+    const float game = Time::deltaTime();
+    const float real = Time::unscaledDeltaTime();
+    auto dt = [game, real](AnimationUpdateMode mode) {
+        return mode == AnimationUpdateMode::RealTime ? real : game;
+    };
+    Each<Animator>(L().animators, [&](Animator& a) { a.Update(dt(a.updateMode)); });
+    Each<Animation>(L().animations, [&](Animation& a) { a.Advance(dt(a.updateMode)); });
+    Each<ParticleSystem>(L().particles, [&](ParticleSystem& p) { p.Advance(dt(p.updateMode)); });
 }
 
 }  // namespace engine

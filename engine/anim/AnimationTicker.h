@@ -21,7 +21,7 @@ public:
     static void Add(ParticleSystem* p);
     static void Remove(ParticleSystem* p);
 
-    // One frame's advance on scaled time; hooked into the frame's Animators pass.
+    // One frame's advance, each on its update mode's clock; hooked into the Animators pass.
     static void Tick();
     static void Install();
 };

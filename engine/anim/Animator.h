@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AnimationUpdateMode.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/Component.h"
 
@@ -20,11 +21,12 @@ struct AnimatorStateInfo {
 };
 
 // Runs an animation controller on its object: parameters, state changes and animation events.
-// Ticked after the frame's update, on scaled time times `speed`.
+// Ticked after the frame's update, on the clock of `updateMode` times `speed`.
 class Animator : public Component {
 public:
     std::string controllerPath;  // asset path, loaded at Awake when no controller is set
     float speed = 1;
+    AnimationUpdateMode updateMode = AnimationUpdateMode::GameTime;
 
     static int StringToHash(const std::string& name);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AnimationUpdateMode.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ public:
     float duration = 5;  // seconds of one cycle
     bool loop = true;
     bool playOnAwake = true;
+    AnimationUpdateMode updateMode = AnimationUpdateMode::GameTime;
 
     // withChildren also reaches the particle systems under this object.
     void Play(bool withChildren = true);

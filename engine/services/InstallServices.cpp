@@ -9,6 +9,7 @@
 #include "engine/scene/SceneWorld.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/video/VideoPlayback.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void InstallServices() {
     AnimationTicker::Install();
     AsyncOperations::Install();
     WebRequest::InstallPump();
+    VideoPlayback::Install();
     Canvas::InstallHook();
 }
 

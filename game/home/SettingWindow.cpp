@@ -1,5 +1,6 @@
 #include "game/home/SettingWindow.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
@@ -156,8 +157,7 @@ void SettingWindow::OpenUrl() {
         engine::Log::Error("SettingWindow::OpenUrl: no privacy-policy address in ConstantData");
         return;
     }
-    // The platform's page opener lands with the screen groundwork.
-    engine::Log::Info("SettingWindow::OpenUrl {}", constants->privacyPolicyUrl);
+    engine::Application::OpenURL(constants->privacyPolicyUrl);
 }
 
 void SettingWindow::OnDelete() {

@@ -19,6 +19,14 @@ constexpr int LoginGift = 10201;
 
 namespace fs = std::filesystem;
 
+std::string PrivacyAddress() {
+    const engine::Json constants =
+        engine::JsonUtil::Parse(
+            e2e::ReadFile(fs::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json"))
+            .value_or(engine::Json::object());
+    return constants["constantCfgData"].value("privacyPolicyUrl", "");
+}
+
 // A "Language_C" text in English, the language of a new player on this device.
 std::string Text(int id) {
     const engine::Json texts =
@@ -27,7 +35,6 @@ std::string Text(int id) {
             .value_or(engine::Json::object());
     return texts.contains(std::to_string(id)) ? texts[std::to_string(id)].value("EN", "") : "";
 }
-
 
 // The game seconds of the first line of `category` holding `fragment`; -1 when none.
 float TimeOf(const GameRun& run, const std::string& category, const std::string& fragment,
@@ -40,7 +47,7 @@ float TimeOf(const GameRun& run, const std::string& category, const std::string&
 
 // After 1-1 talents and gifts are still locked: the head button only tips, the login event goes
 // out two seconds after the docker opens and the queued offers are dropped unseen. The settings
-// visit turns the music off and picks the other language.
+// visit turns the music off, picks the other language and opens the privacy page.
 TEST(Growth, AfterTheFirstStageTalentsTipTheLoginEventGoesOutAndTheSettingsAreSaved) {
     e2e::TempFolder data;
     GameRun run = RunGame({"--visits", "talents,settings", "--seconds", "150", "--clock", Clock,
@@ -53,6 +60,7 @@ TEST(Growth, AfterTheFirstStageTalentsTipTheLoginEventGoesOutAndTheSettingsAreSa
                         {"window", "open Language"},
                         {"notify", "REFRESH_UI_LANGUAGE"},
                         {"window", "close Language"},
+                        {"url", "open " + PrivacyAddress()},
                         {"window", "close Setting"}});
     EXPECT_EQ(run.Count("window", "open Talent"), 0);
     EXPECT_EQ(run.Count("notify", "REFRESH_UI_LANGUAGE"), 1);

@@ -49,6 +49,31 @@ bool WriteFile(const fs::path& p, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
+// Regular files below `folder`, sorted, without hidden ones; none when it does not exist.
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (it->is_regular_file() && it->path().filename().string().front() != '.')
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool CopyFolder(const fs::path& from, const fs::path& to, std::string& error) {
+    for (const fs::path& p : FilesUnder(from)) {
+        auto bytes = ReadFile(p);
+        if (!bytes || !WriteFile(to / fs::relative(p, from), *bytes)) {
+            error = "cannot copy " + p.string();
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -338,22 +363,17 @@ bool Packer::Pack(const PackOptions& options, PackReport& report, std::string& e
         return false;
     }
 
-    const fs::path resources = content / "Resources";
-    std::vector<fs::path> resourceFiles;
-    for (auto it = fs::recursive_directory_iterator(resources, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        if (it->is_regular_file() && it->path().filename().string().front() != '.')
-            resourceFiles.push_back(it->path());
-    }
-    std::sort(resourceFiles.begin(), resourceFiles.end());
-    for (const fs::path& p : resourceFiles) {
-        auto bytes = ReadFile(p);
-        if (!bytes || !WriteFile(out / "Resources" / fs::relative(p, resources), *bytes)) {
-            error = "cannot copy " + p.string();
+    if (!CopyFolder(content / "Resources", out / "Resources", error)) return false;
+    // Files the game opens by their streaming path (videos); the packer's own output wins.
+    const fs::path streamingSource = content / "StreamingAssets";
+    for (const fs::path& p : FilesUnder(streamingSource)) {
+        const fs::path relative = fs::relative(p, streamingSource);
+        if (relative == "AssetBundleInfo.json" || *relative.begin() == "Android") {
+            error = "content/StreamingAssets/" + relative.string() + " would replace a packed file";
             return false;
         }
     }
+    if (!CopyFolder(streamingSource, streaming, error)) return false;
     report.assets = static_cast<int>(assets.size());
     return true;
 }

@@ -10,6 +10,8 @@ namespace tools {
 //   StreamingAssets/Android/<name>  one zip per bundle (comment: the bundle's name)
 //   StreamingAssets/Android/Android the manifest bundle with "AssetBundleManifest.manifest"
 //   StreamingAssets/AssetBundleInfo.json  the index, AES-ECB under the settings' encryptKey
+//   StreamingAssets/<rest>          content/StreamingAssets/ copied as it is (videos), after
+//                                   the packer's own files, whose names it may not take
 // content/bundles.json assigns folders to bundles ({"bundles": {"<name>": {"folders": [...],
 // "dependencies": [...], "variant": "hd"}}}); a file in no assigned folder goes to the bundle
 // named after its folder ("Assets/Main/Tables" -> "assets_main_tables"). Dependencies are the

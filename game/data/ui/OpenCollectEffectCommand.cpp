@@ -26,6 +26,9 @@ const OpenCollectEffectCommand::EndWidget* OpenCollectEffectCommand::EndWidgetOf
     static const EndWidget daily{"DailyTask", "Panel/Bg2/Top/Progress/Label"};
     static const EndWidget model{"Weapon", "Panel/WeaponPoint"};
     static const EndWidget docker{"MainDocker", "Docker/Weapon"};
+    // A letter flies to its slot in the mission panel; when the panel shows no slots (another
+    // task is up, or its body has not arrived) it flies to the panel itself.
+    static const EndWidget letter{"HUD", "Panel/Left/Mission"};
     switch (type) {
         case T::Bag:
             return &bag;
@@ -45,6 +48,8 @@ const OpenCollectEffectCommand::EndWidget* OpenCollectEffectCommand::EndWidgetOf
             return &model;
         case T::DockerWeapon:
             return &docker;
+        case T::Letter:
+            return &letter;
         default:
             return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneObject.h"
 
@@ -203,4 +204,48 @@ TEST_F(AnimTest, AMissingParameterWarnsOncePerAnimatorAndParameter) {
     other->SetFloat("velocityX", 1.0f);
     EXPECT_EQ(Log::Count(LogLevel::Warning, "no parameter with hash"), 3);
     EXPECT_FLOAT_EQ(a->GetFloat("velocityY"), 0.0f) << "the others still work";
+}
+
+// A story box over a tutorial pause holds the time scale at 0; its animator must still reach
+// its events, while the level's animators stand still.
+TEST_F(AnimTest, RealTimeModeRunsWhileTheTimeScaleIsZero) {
+    RegisterAnimComponents();
+    SceneObject* o = SceneObject::Create("Story");
+    auto* listener = o->AddComponent<HitListener>();
+    std::string error;
+    auto* real = dynamic_cast<Animator*>(
+        ComponentTypes::AddTo(*o, "Animator", Json::parse(R"({"updateMode": "RealTime"})"), error));
+    ASSERT_NE(real, nullptr) << error;
+    EXPECT_EQ(real->updateMode, AnimationUpdateMode::RealTime);
+    real->SetController(controller);
+    auto* game = SceneObject::Create("Level")->AddComponent<Animator>();
+    game->SetController(controller);
+    auto* clip = o->AddComponent<Animation>();
+    clip->updateMode = AnimationUpdateMode::RealTime;
+    clip->clips = {{"pop", 1.0f, false}};
+    clip->Play("pop");
+    auto* fx = o->AddComponent<ParticleSystem>();
+    fx->updateMode = AnimationUpdateMode::RealTime;
+    auto* levelFx = SceneObject::Create("LevelFx")->AddComponent<ParticleSystem>();
+
+    Time::SetTimeScale(0);
+    real->Play("Melee", 0, 0);
+    game->Play("Melee", 0, 0);
+    Runtime::Get().StepFrames(5, 0.1f);
+    EXPECT_NEAR(real->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+    EXPECT_EQ(listener->hits, std::vector<int>{7}) << "the event fires on real time";
+    EXPECT_FLOAT_EQ(game->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_NEAR(clip->time(), 0.5f, 1e-4f);
+    EXPECT_NEAR(fx->time(), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(levelFx->time(), 0.0f);
+
+    Time::SetTimeScale(1);
+    Runtime::Get().Step(0.1f);
+    EXPECT_NEAR(game->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4f)
+        << "game time moves again with the scale";
+
+    EXPECT_EQ(ComponentTypes::AddTo(*o, "ParticleSystem",
+                                    Json::parse(R"({"updateMode": "Unscaled"})"), error),
+              nullptr);
+    EXPECT_NE(error.find("updateMode"), std::string::npos) << error;
 }

@@ -1,10 +1,13 @@
+#include "engine/core/Application.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +148,24 @@ TEST(ClassRegistry, CreatesByFullNameWithOrWithoutArgument) {
     EXPECT_EQ(ClassRegistry::Create<Base>("Game.WithArg", 9)->Value(), 9);
     EXPECT_EQ(ClassRegistry::Create<Base>("Game.Nothing"), nullptr);
     EXPECT_EQ(ClassRegistry::Create<Plain>("Game.Plain"), nullptr);  // registered as Base
+}
+
+TEST(Application, OpenURLRecordsAndTracesTheAddressOnly) {
+    Log::ClearCaptured();
+    std::vector<std::string> lines;
+    Trace::Enable("url");
+    Trace::SetSink([&](const std::string& category, const std::string& details) {
+        lines.push_back(category + " " + details);
+    });
+    Application::ClearOpenedURLs();
+    Application::OpenURL("https://example.org/privacy?lang=en");
+    Application::OpenURL("");
+    Trace::SetSink({});
+    Trace::Enable("url", false);
+    EXPECT_EQ(lines, std::vector<std::string>{"url open https://example.org/privacy?lang=en"});
+    EXPECT_EQ(Application::openedURLs(),
+              std::vector<std::string>{"https://example.org/privacy?lang=en"})
+        << "an empty address is refused";
+    EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no address"));
+    Application::ClearOpenedURLs();
 }

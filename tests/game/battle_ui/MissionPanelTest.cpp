@@ -1,7 +1,10 @@
 #include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGeometry.h"
+#include "framework/app/ui/UIManager.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle_ui/RescueTaskPanelComponent.h"
@@ -10,6 +13,7 @@
 #include "game/data/profile/ChallengeData.h"
 #include "game/data/profile/PlayerDataVO.h"
 #include "game/data/ui/CollectEffectData.h"
+#include "game/data/ui/OpenCollectEffectCommand.h"
 #include "tests/framework/kit/ResourceFixture.h"
 #include "tests/game/battle_ui/HUDFixture.h"
 
@@ -307,6 +311,28 @@ TEST_F(MissionTest, ALetterCountsOnlyWhenItsFlightLands) {
     second->onFinishCallBack(std::any{});
     EXPECT_EQ(shown(), "x-x");
     EXPECT_TRUE((*task->letterProgress)[2].isCollect);
+}
+
+TEST_F(MissionTest, ALetterPickedWhileThePanelShowsAnotherTaskFliesToThePanel) {
+    Task(101, TaskType::KillNpc, 0, 1, "KillNpc");
+    TaskPropertyVO* letters = Task(105, TaskType::CollectCrystal, 0, 1, "CollectLetter");
+    letters->letterProgress = std::vector<game::LetterData>{{7001, false}};
+    ASSERT_NE(Show(101), nullptr);
+    notes.clear();
+    engine::Log::ClearCaptured();
+    Send("CRYSTAL_COLLECTCHANGE", 7001);
+    const auto& flights = Notes("OpenCollectEffectCommand");
+    ASSERT_EQ(flights.size(), 1u);
+    game::CollectEffectData data = *flights[0].BodyAs<game::CollectEffectData>();
+    EXPECT_EQ(data.endPos, glm::vec3(0.0f)) << "no slot of that letter is shown";
+    game::OpenCollectEffectCommand::InitCollectEffectData(data);
+    engine::Transform* mission = hud->transform()->Find("Panel/Left/Mission");
+    ASSERT_NE(mission, nullptr);
+    const glm::vec2 expected = engine::UIGeometry::WorldToScreenPoint(
+        game::UIManager::Instance()->UICamera(), mission->position());
+    EXPECT_EQ(data.endPos, glm::vec3(expected, 0.0f));
+    EXPECT_NE(data.endPos, glm::vec3(0.0f));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "无法找到最后位置类型"));
 }
 
 }  // namespace hudtest

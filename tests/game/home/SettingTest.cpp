@@ -1,11 +1,13 @@
 // The settings and language pop-ups over the packaged app: opening changes nothing, the
 // switches save and sound, and a new language is stored, shown and announced once.
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/ConstantConfigDataVO.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/ui/PopWindowParam.h"
 #include "game/data/ui/UIConfig.h"
@@ -105,6 +107,16 @@ TEST_F(SettingTest, ANewLanguageIsStoredShownAndAnnouncedOnceTheSameOneOnlyClose
     EXPECT_EQ(RowText(*w, "Language"), tables().GetLocalization(30012));
     EXPECT_EQ(RowText(*w, "Sound"), tables().GetLocalization(30007));
     EXPECT_EQ(RowText(*w, "Sound"), "音效");  // re-labelled in Chinese
+}
+
+TEST_F(SettingTest, ThePrivacyButtonOpensTheAddressOfTheSettings) {
+    engine::Application::ClearOpenedURLs();
+    OpenSettings();
+    ASSERT_TRUE(Press("PopWindowSetting/PopLayer/Container/PrivacyLicense"));
+    const ConstantConfigDataVO* constants = global().ConstantCfgData();
+    ASSERT_NE(constants, nullptr);
+    EXPECT_EQ(engine::Application::openedURLs(),
+              std::vector<std::string>{constants->privacyPolicyUrl});
 }
 
 TEST_F(SettingTest, ChineseByEitherValueIsNamedChineseButOnlyTheSavedValueIsHighlighted) {

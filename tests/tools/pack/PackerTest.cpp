@@ -87,7 +87,7 @@ TEST(Packer, BundlesFollowTheFolderRulesAndTheIndexIsSealed) {
     };
     const Case cases[] = {
         {"Assets/Main/UI/Common/Frame.prefab", "ui_common", ""},
-        {"Assets/Main/UI/Common/Deep/Inner.prefab", "ui_common", ""},  // subfolders follow
+        {"Assets/Main/UI/Common/Deep/Inner.prefab", "ui_common", ""},    // subfolders follow
         {"Assets/Main/UI/Common/Icons.spriteatlas", "atlas_icons", ""},  // a file rule wins
         {"Assets/Main/UI/Joystick/Joystick.prefab", "assets_main_ui_joystick", ""},
         {"Assets/Main/Tables/Item_C.json", "assets_main_tables", ""},
@@ -191,4 +191,29 @@ TEST(Packer, BuiltAppIndexCoversEveryPackedAsset) {
     EXPECT_FALSE(atlasesPerBundle.empty());
     for (const auto& [bundle, count] : atlasesPerBundle) EXPECT_EQ(count, 1) << bundle;
     engine::Runtime::Get().Reset();
+}
+
+// Videos are opened by their streaming path, so they must survive the packer clearing its output.
+TEST(Packer, StreamingAssetsAreCopiedAfterTheOutputIsCleared) {
+    auto content = kContent;
+    content["StreamingAssets/Video/m4.mp4"] = R"({"length": 4})";
+    TestApp app(content, true);
+    ASSERT_TRUE(app.packed);
+    EXPECT_EQ(TestApp::Read(app.app() + "/StreamingAssets/Video/m4.mp4"), R"({"length": 4})");
+    EXPECT_FALSE(TestApp::Read(app.app() + "/StreamingAssets/AssetBundleInfo.json").empty());
+
+    tools::PackReport report;
+    std::string error;
+    EXPECT_TRUE(tools::Packer::Pack({app.content(), app.app(), true}, report, error)) << error;
+    EXPECT_EQ(TestApp::Read(app.app() + "/StreamingAssets/Video/m4.mp4"), R"({"length": 4})")
+        << "a second pack over the same folder keeps them";
+
+    for (const char* clash :
+         {"StreamingAssets/AssetBundleInfo.json", "StreamingAssets/Android/x"}) {
+        SCOPED_TRACE(clash);
+        TestApp::Write(app.content() + "/" + clash, "{}");
+        EXPECT_FALSE(tools::Packer::Pack({app.content(), app.app(), true}, report, error));
+        EXPECT_NE(error.find("would replace a packed file"), std::string::npos) << error;
+        fs::remove(app.content() + "/" + clash);
+    }
 }

@@ -133,13 +133,14 @@ TEST_F(CollectEffectTest, GoldFliesEveryIconToItsEndAndClosesOnce) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
-TEST_F(CollectEffectTest, LetterWithoutAnEndLogsItsTypeAndStillFlies) {
+// A letter without a slot aims at the HUD's mission panel; with no HUD open that is zero, and no
+// error: it happens on every letter of a stage whose panel shows another task.
+TEST_F(CollectEffectTest, LetterWithoutASlotFliesWithoutAnError) {
     Start(0.1f);
     CollectEffectData d = Request(CollectEffectEndPosType::Letter);
     d.endPos = {0, 0, 0};
     Send(d);
-    EXPECT_TRUE(
-        engine::Log::Contains(engine::LogLevel::Error, "无法找到最后位置类型 Letter 请查看"));
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "无法找到最后位置类型"));
     EXPECT_EQ(RunUntilClosed(), 1);
     EXPECT_EQ(finished.size(), 1u);
 }
