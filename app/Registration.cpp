@@ -9,6 +9,7 @@
 #include "engine/nav/NavRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "engine/video/VideoRegistration.h"
 #include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     engine::RegisterPhysicsComponents();
     engine::RegisterNavComponents();
     engine::RegisterInputComponents();
+    engine::RegisterVideoComponents();
     engine::bt::RegisterBehaviorTreeTasks();
     game::RegisterKitComponents();
     game::AppUIRegistration::RegisterAll();
