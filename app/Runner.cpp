@@ -154,13 +154,19 @@ int Runner::Run() {
             last = now;
         }
         if (options.aroundFrame) options.aroundFrame(true);
+        const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step(dt);
+        const auto frameEnd = std::chrono::steady_clock::now();
         if (options.aroundFrame) options.aroundFrame(false);
         ++framesRun;
+        const auto pilotStart = std::chrono::steady_clock::now();
         // After each frame: the pilot looks, then queues the input of the next one.
         DriveStages(screens);
         screens.Tick(dt);
         pilot.Tick(dt);
+        const auto pilotEnd = std::chrono::steady_clock::now();
+        frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
+        pilotSeconds += std::chrono::duration<double>(pilotEnd - pilotStart).count();
     }
     runtime.Quit();
     int exitCode = RunExitCode();
@@ -327,6 +333,8 @@ bool Runner::WriteSummary(int exitCode) const {
     summary["realSeconds"] = engine::Time::realtimeSinceStartup();
     // What the run took on the machine's clock, whatever pace the game's clocks ran at.
     summary["wallSeconds"] = wallSeconds;
+    summary["frameSeconds"] = frameSeconds;  // in the frames themselves
+    summary["pilotSeconds"] = pilotSeconds;  // in the autopilot between them
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows

@@ -50,6 +50,8 @@ private:
     int traceLines = 0;
     int errors = 0;
     double wallSeconds = 0;
+    // Of those, what the frames took and what the autopilot took between them.
+    double frameSeconds = 0, pilotSeconds = 0;
     std::vector<std::string> windowsOpened;
     std::string lastLevelEnd;  // details of the last "level end" line: "<stage> win|lose ..."
     std::string lastError;

@@ -143,7 +143,13 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     std::ifstream in(path);
     const auto summary = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(summary.is_discarded());
-    EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
+    const double wall = summary.value("wallSeconds", 0.0);
+    const double frames = summary.value("frameSeconds", -1.0);
+    const double pilot = summary.value("pilotSeconds", -1.0);
+    EXPECT_GT(wall, 0.0);
+    EXPECT_GT(frames, 0.0);
+    EXPECT_GE(pilot, 0.0);
+    EXPECT_LE(frames + pilot, wall) << "both parts of the run's wall-clock time";
     // A new player's first second: the start-up window, then the first stage's HUD and stick.
     EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD", "Joystick"}))
         << "counted even with the window trace off";

@@ -145,7 +145,7 @@ TEST_F(PhysicsTest, EveryWayOfMovingAnObjectIsSeenByTheNextCast) {
         wall->transform().localPosition = {3, 1, 0};
         wall->AddComponent<BoxCollider>()->size = {0.2f, 2, 4};
         ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
-        Runtime::Get().Step(0.02f);  // settled: no longer a new collider
+        Runtime::Get().StepFrames(5, 0.02f);  // settled: no longer new, asleep, left alone
         ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
         c.move(wall, holder, other);
         EXPECT_FALSE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
@@ -274,6 +274,23 @@ TEST_F(PhysicsTest, BodyRestsOnStaticGround) {
     ball->AddComponent<Rigidbody>();
     Runtime::Get().StepSeconds(3, 0.02f);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, FixedCollidersMovedAfterTheySettledCarryBodiesWhereTheyNowAre) {
+    SceneObject* ground = Wall({100, -0.5f, 0}, {20, 1, 20});
+    SceneObject* wall = Wall({100, 1, 5}, {20, 2, 1});  // stands on the ground: a fixed pair
+    Runtime::Get().StepFrames(10, 0.02f);
+    ground->transform().localPosition = {0, -0.5f, 0};
+    SceneObject* ball = SceneObject::Create("Ball");
+    ball->transform().localPosition = {0, 3, 0};
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>()->SetVelocity({0, 0, 2});
+    Runtime::Get().StepSeconds(1.5f, 0.02f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f) << "the moved ground holds it";
+    EXPECT_GT(ball->transform().position().z, 1.0f) << "it rolls on: the wall is still far away";
+    wall->transform().localPosition = {0, 1, 5};
+    Runtime::Get().StepSeconds(3, 0.02f);
+    EXPECT_LT(ball->transform().position().z, 4.5f) << "the moved wall stops it";
 }
 
 TEST_F(PhysicsTest, TriggersAreHitByCastsButBodiesPassThrough) {
