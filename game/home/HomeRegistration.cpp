@@ -3,6 +3,9 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/data/startup/NotificationTrace.h"
+#include "game/home/LanguageItem.h"
+#include "game/home/LanguageWindow.h"
+#include "game/home/LevelUpWindow.h"
 #include "game/home/MainBannerMediator.h"
 #include "game/home/MainBannerWindow.h"
 #include "game/home/MainDockerMediator.h"
@@ -10,9 +13,14 @@
 #include "game/home/OpenLevelUpCommand.h"
 #include "game/home/OpenTalentCommand.h"
 #include "game/home/SetWeaponMeshRenderBlock.h"
+#include "game/home/SettingWindow.h"
 #include "game/home/SlideUIComponent.h"
 #include "game/home/StandByMediator.h"
 #include "game/home/StandByWindow.h"
+#include "game/home/TalentComponent.h"
+#include "game/home/TalentFloatUI.h"
+#include "game/home/TalentMediator.h"
+#include "game/home/TalentWindow.h"
 #include "game/home/UpgradeMaterialWindow.h"
 #include "game/home/VideoPlayerComponent.h"
 #include "game/home/WeaponDetailsComponent.h"
@@ -52,9 +60,20 @@ void RegisterHomeClasses() {
     // The star-up's lock and unlock are worth a line in the timeline.
     NotificationTrace::Mark(WeaponWindow::STARTUPWEAPON_UPSTAR);
     NotificationTrace::Mark(WeaponWindow::ENDWITHWEAPON_UPSTAR);
+    ClassRegistry::Register<UIWindow, TalentWindow>("Game.TalentWindow");
+    ClassRegistry::Register<UIWindow, TalentFloatUI>("Game.TalentFloatUI");
+    ClassRegistry::Register<engine::Mediator, TalentMediator>("Game.TalentMediator");
+    ClassRegistry::Register<UIComponent, TalentComponent>("Game.TalentComponent");
+    ClassRegistry::Register<UIWindow, LevelUpWindow>("Game.LevelUpWindow");
+    ClassRegistry::Register<UIWindow, SettingWindow>("Game.SettingWindow");
+    ClassRegistry::Register<UIWindow, LanguageWindow>("Game.LanguageWindow");
+    ClassRegistry::Register<UIComponent, LanguageItem>("Game.LanguageItem");
     // The home's unlocks and shop jumps are worth a line in the timeline.
     NotificationTrace::Mark("FUNC_UNLOCK");
     NotificationTrace::Mark(MainDockerMediator::QUICKJUMP_RESPONSETODOCKER);
+    NotificationTrace::Mark(LanguageItem::REFRESH_UI_LANGUAGE);
+    NotificationTrace::Mark(TalentFloatUI::REFRESH_TALENT_REDPOT);
+    NotificationTrace::Mark(TalentWindow::ON_TALENT_WINDOW_CLOSE);
 }
 
 }  // namespace game

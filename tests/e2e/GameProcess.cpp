@@ -204,4 +204,29 @@ std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, i
     });
 }
 
+engine::Json ReadSaved(const std::filesystem::path& file) {
+    const auto plain =
+        game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(ReadFile(file)));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
+}
+
+void WriteProfile(const std::filesystem::path& data,
+                  const std::function<void(engine::Json& profile)>& change) {
+    namespace fs = std::filesystem;
+    engine::Json player =
+        engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) / "Resources/PlayerData.json"))
+            .value_or(engine::Json::object());
+    const std::string key = SaveKey();
+    ASSERT_TRUE(!key.empty() && player.contains("data"));
+    change(player["data"]);
+    const std::string json = player["data"].dump();
+    const auto sealed = game::AesEncrypt(key).Encrypt(game::AesEncrypt::ToBytes(json));
+    ASSERT_TRUE(sealed);
+    fs::create_directories(data);
+    std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)
+        << game::AesEncrypt::ToString(*sealed);
+}
+
 }  // namespace e2e

@@ -67,6 +67,14 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
 std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, int stage);
 // A save file holding `json`, sealed as the game seals it with the packaged key.
 std::string Sealed(const std::string& json);
+// Writes a saved profile into the data folder `data`: a new player's profile (the content's
+// "PlayerData") changed by `change`, sealed as the game seals it.
+void WriteProfile(const std::filesystem::path& data,
+                  const std::function<void(engine::Json& profile)>& change);
+
+// A save file of the data folder ("player.dat", "global.dat") opened as the game opens it; an
+// empty object when it cannot be read.
+engine::Json ReadSaved(const std::filesystem::path& file);
 
 // Runs `game` with these arguments (plus --data-dir in a fresh temporary folder unless given) and
 // waits for it to end.

@@ -419,6 +419,10 @@ void CharacterProxy::PlayerAddEvertyItem(const std::vector<ItemData>& items, boo
             case ItemType::Material:
                 AddItem(item.id, item.amount);
                 break;
+            case ItemType::TalentPoint:
+                // Stage rewards pay talent points; they are the remould balance, saved with it.
+                AddRemould(item.amount);
+                break;
             default:
                 engine::Log::Error("Item Errer: {}", item.id);
                 break;

@@ -463,19 +463,19 @@ TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
 
 namespace {
 
-// The health talent (attribute row 301), patched to give 12.7 at level 1.
+// The health talent (attribute row 304), patched to give 12.7 at level 1.
 class TalentedPlayerTest : public LevelFlowTest {
 protected:
     void PatchTables(std::vector<TableText>& tables) override {
         for (TableText& t : tables) {
             if (t.name != "TalentAttribute_C") continue;
             const std::string from =
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 1.0)";
+                R"("Level": 1, "AttributeNameId": 21205, "AttributeType": 4, "AttributeNum": 20.0)";
             const size_t at = t.text.find(from);
             ASSERT_NE(at, std::string::npos);
             t.text.replace(
                 at, from.size(),
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 12.7)");
+                R"("Level": 1, "AttributeNameId": 21205, "AttributeType": 4, "AttributeNum": 12.7)");
         }
     }
 };
@@ -483,7 +483,7 @@ protected:
 }  // namespace
 
 TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
-    character().player()->talents = {{1, 1}};  // talent 1 reads attribute row 301
+    character().player()->talents = {{4, 1}};  // talent 4 reads attribute row 304
     Send("LoadSceneCommand", 1);
     ASSERT_TRUE(FramesUntil([&] { return Running(); }));
     const BattlePropertyVO* vo = battle().GetProperty(scene().Player()->GUID);
