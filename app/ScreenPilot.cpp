@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Selectable.h"
 
@@ -40,6 +41,25 @@ engine::SceneObject* TopInside(const char* path) {
 }
 
 }  // namespace
+
+std::optional<glm::vec2> ScreenPilot::HoleCenter(const char* path) {
+    engine::SceneObject* image = engine::PointerDriver::Find(path);
+    auto* graphic = image && image->activeInHierarchy() ? image->GetComponent<engine::Graphic>()
+                                                        : nullptr;
+    if (!graphic || !graphic->hasMaterial()) return std::nullopt;
+    const engine::Material& drawn = graphic->material();
+    // A hole not cut yet (or closed again) has no size.
+    const float size = std::max(drawn.GetFloat("_Slider"),
+                                std::min(drawn.GetFloat("_SliderX"), drawn.GetFloat("_SliderY")));
+    if (size <= 0) return std::nullopt;
+    // The centre is drawn in the units of the image's canvas, about its middle; an overlay's
+    // world units are pixels.
+    engine::Canvas* canvas = graphic->canvas() ? graphic->canvas()->rootCanvas() : nullptr;
+    if (!canvas) return std::nullopt;
+    const glm::vec4 center = drawn.GetVector("_Center");
+    const glm::vec3 world = canvas->transform()->TransformPoint(glm::vec3(center.x, center.y, 0));
+    return glm::vec2(world.x, world.y);
+}
 
 bool ScreenPilot::IsUncovered(const char* path) {
     return TopInside(path) != nullptr;
@@ -117,10 +137,19 @@ void ScreenPilot::AnswerWindows(float deltaSeconds) {
         if (watch.sinceTap < AnswerTapGap) continue;
         for (const WindowAnswer& row : answers) {
             if (row.window != watch.window || watch.openFor < row.delay) continue;
-            if (!row.isPoint && !IsLive(row.path.c_str())) continue;
+            std::optional<glm::vec2> hole;
+            if (row.isHole) {
+                // The hole is where the screen is meant to be touched: once a second there.
+                hole = HoleCenter(row.path.c_str());
+                if (!hole || watch.sinceTap < HoleTapGap) continue;
+            } else if (!row.isPoint && !IsLive(row.path.c_str())) {
+                continue;
+            }
             // Said before the press, so what the press sets off follows it in the timeline.
             engine::Trace::Event("pilot", "answer {} {}", row.window, row.text);
-            if (row.isPoint)
+            if (hole)
+                engine::PointerDriver::PressAt(*hole);
+            else if (row.isPoint)
                 engine::PointerDriver::PressAt(row.at);
             else
                 engine::PointerDriver::Press(row.path);
@@ -189,7 +218,9 @@ void ScreenPilot::AnswerHome(float deltaSeconds) {
     }
     const bool live = IsLive(StartButton);
     homeShownFor = live ? homeShownFor + deltaSeconds : 0;
-    if (live && levelSinceStop && (visits.empty() || homeShownFor >= SettleSeconds)) {
+    // A player looks at the page a moment before going on: the tutorial may have something to
+    // point at first, and then its mask covers the start button.
+    if (live && levelSinceStop && homeShownFor >= SettleSeconds) {
         // A new stop at home: the visits still owed come before the start button.
         levelSinceStop = false;
         ++stop;

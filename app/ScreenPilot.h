@@ -3,6 +3,8 @@
 #include "app/Visit.h"
 #include "app/VisitWalker.h"
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +66,10 @@ public:
     // suffix left out) is shown.
     static bool IsWindowOpen(const char* name);
 
+    // The screen point at the centre of the hole the image at `path` draws (its material's
+    // "_Center" and size), while it draws one.
+    static std::optional<glm::vec2> HoleCenter(const char* path);
+
     // Seconds the home page shows its live start button before the visits begin: the tabs'
     // unlock animations run about a second.
     static constexpr float SettleSeconds = 2;
@@ -71,6 +77,8 @@ public:
     static constexpr float AnswerStuckSeconds = 30;
     // A player's taps on one window come a moment apart.
     static constexpr float AnswerTapGap = 0.3f;
+    // A hole is tapped once a second while it stays.
+    static constexpr float HoleTapGap = 1;
 
 private:
     // On the battle result: the video for three times the gold first, the plain gold if the

@@ -33,9 +33,10 @@ struct WindowAnswer {
     std::string window;    // the window's root object, the first name of its widget paths
     float delay = 0;       // seconds the window has been open before this row may press
     bool isPoint = false;  // a screen point rather than a widget
-    std::string path;      // the widget tapped
+    bool isHole = false;   // the centre of the hole the image at `path` draws
+    std::string path;      // the widget tapped (or the image drawing the hole)
     glm::vec2 at{0.0f};    // the point tapped, pixels
-    std::string text;      // "tap <path>" or "point <x> <y>", as the trace shows it
+    std::string text;      // "tap <path>", "point <x> <y>" or "hole <path>", as traced
 };
 
 }  // namespace app

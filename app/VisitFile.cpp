@@ -177,7 +177,9 @@ bool VisitFile::ReadAnswers(std::string_view text, const std::string& file,
                             "<WindowName> <delaySeconds> point <x> <y>, the delay from "
                             "0 to {}",
                             MaxWaitSeconds));
-        if (n < 3) return fail("the delay needs tap <widget path> or point <x> <y> after it");
+        if (n < 3)
+            return fail(
+                "the delay needs tap <widget path>, point <x> <y> or hole <image path> after it");
         if (words[2] == "tap") {
             if (n < 4) return fail("tap needs a widget path");
             row.path = Join(words, 3, n);
@@ -186,8 +188,13 @@ bool VisitFile::ReadAnswers(std::string_view text, const std::string& file,
             if (!Pair(words, 3, row.at) || row.at.x < 0 || row.at.y < 0)
                 return fail(fmt::format("point expects <x> <y> in pixels, 0 or more; got \"{}\"",
                                         Join(words, 3, n)));
+        } else if (words[2] == "hole") {
+            if (n < 4) return fail("hole needs the path of the image that draws it");
+            row.isHole = true;
+            row.path = Join(words, 3, n);
         } else {
-            return fail(fmt::format("unknown answer \"{}\"; expected tap or point", words[2]));
+            return fail(
+                fmt::format("unknown answer \"{}\"; expected tap, point or hole", words[2]));
         }
         row.text = Join(words, 2, n);
         rows.push_back(std::move(row));

@@ -1,5 +1,6 @@
 #include "engine/bt/BtRegistration.h"
 
+#include "engine/bt/Inverter.h"
 #include "engine/bt/Parallel.h"
 #include "engine/bt/Repeater.h"
 #include "engine/bt/Selector.h"
@@ -15,6 +16,7 @@ void RegisterBehaviorTreeTasks() {
     ClassRegistry::Register<Task, Parallel>("Parallel");
     ClassRegistry::Register<Task, Repeater>("Repeater");
     ClassRegistry::Register<Task, Wait>("Wait");
+    ClassRegistry::Register<Task, Inverter>("Inverter");
 }
 
 }  // namespace engine::bt

@@ -65,6 +65,10 @@ void ReadPath(const FieldSet& f, const std::string& key, NodeRef& ref) {
 void ReadGraphic(Graphic& g, const FieldSet& f) {
     f.Read("color", g.color);
     f.Read("raycastTarget", g.raycastTarget);
+    // A graphic drawn with a shader of its own (a mask with a hole) names its material.
+    std::string material;
+    f.Read("material", material);
+    if (!material.empty()) g.material().name = material;
 }
 
 void ReadPadding(const FieldSet& f, RectOffset& p) {

@@ -1,7 +1,10 @@
 #include "game/daily/DailyRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/scene/ComponentTypes.h"
+#include "game/daily/CircleGuidanceController.h"
 #include "game/daily/GuidanceManager.h"
+#include "game/daily/GuidanceWindow.h"
 #include "game/daily/GuideProxy.h"
 #include "game/daily/GuideTasks.h"
 #include "game/daily/NextChestHintComponent.h"
@@ -12,6 +15,7 @@
 #include "game/daily/PlotStoryllustrationMediator.h"
 #include "game/daily/PlotStoryllustrationWindow.h"
 #include "game/daily/PlotWindow.h"
+#include "game/daily/RectGuidanceController.h"
 #include "game/daily/UpdateSignInDataCommand.h"
 #include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
@@ -29,6 +33,18 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<engine::Mediator, PlotMediator>(PlotMediator::NAME);
     ClassRegistry::Register<engine::Mediator, PlotStoryllustrationMediator>(
         PlotStoryllustrationMediator::NAME);
+    ClassRegistry::Register<UIWindow, GuidanceWindow>("Game.GuidanceWindow");
+    // The guidance mask's holes: the overlay canvas is a path from the mask image.
+    auto readCanvas = [](GuidanceController& c, const engine::FieldSet& f) {
+        std::string path;
+        f.Read("canvas", path);
+        if (!path.empty()) c.canvas.SetPath(path);
+        f.Read("_shrinkTime", c._shrinkTime);
+    };
+    engine::ComponentTypes::Register<CircleGuidanceController>("CircleGuidanceController",
+                                                               readCanvas);
+    engine::ComponentTypes::Register<RectGuidanceController>("RectGuidanceController",
+                                                             readCanvas);
     RegisterGuideTasks();
     NotificationTrace::Mark(PlotWindow::PLOT_COMPLETE);
     NotificationTrace::Mark("QUICKJUMP");

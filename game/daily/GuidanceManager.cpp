@@ -11,6 +11,7 @@
 #include "framework/app/ui/UIWindow.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/ResourceManager.h"
+#include "game/daily/GuidanceWindow.h"
 #include "game/daily/GuideProxy.h"
 #include "game/daily/PlotProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
@@ -130,7 +131,13 @@ void GuidanceManager::FinishDialog() {
         CompleteGuide();
         return;
     }
-    // The hole and finger of the guidance window come with that window.
+    auto* guidance = dynamic_cast<GuidanceWindow*>(window.Get());
+    if (!guidance) return;
+    // The dialogue can start before the window's template has arrived.
+    if (guidance->IsOpen)
+        guidance->ShowFinger();
+    else
+        guidance->showFingerOnCreate = true;
 }
 
 void GuidanceManager::CompleteGuide() {

@@ -126,11 +126,12 @@ TEST(VisitFile, AnswerRowsReadWindowDelayAndTarget) {
         "OpenPack 0 tap OpenPack/Panel/ButtonClose\n"
         "OpenPack 0.5 tap OpenPack/Panel/Button  # each card\n"
         "\n"
-        "PlotStory 2 point 540 1700\r\n";
+        "PlotStory 2 point 540 1700\r\n"
+        "Guidance 0 hole Guidance/Mask/Rect\n";
     std::vector<WindowAnswer> rows;
     std::string error;
     ASSERT_TRUE(VisitFile::ReadAnswers(text, "answers.table", rows, error)) << error;
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].window, "OpenPack");
     EXPECT_FLOAT_EQ(rows[0].delay, 0);
     EXPECT_FALSE(rows[0].isPoint);
@@ -142,6 +143,10 @@ TEST(VisitFile, AnswerRowsReadWindowDelayAndTarget) {
     EXPECT_FLOAT_EQ(rows[2].at.x, 540);
     EXPECT_FLOAT_EQ(rows[2].at.y, 1700);
     EXPECT_EQ(rows[2].text, "point 540 1700");
+    EXPECT_TRUE(rows[3].isHole);
+    EXPECT_FALSE(rows[3].isPoint);
+    EXPECT_EQ(rows[3].path, "Guidance/Mask/Rect");
+    EXPECT_EQ(rows[3].text, "hole Guidance/Mask/Rect");
 }
 
 TEST(VisitFile, ABadAnswerRowIsRefusedWithItsLineAndNoRowIsKept) {
@@ -156,10 +161,12 @@ TEST(VisitFile, ABadAnswerRowIsRefusedWithItsLineAndNoRowIsKept) {
         {"window alone", "OpenPack\n", "answers.table:1: expects <WindowName> <delaySeconds>"},
         {"negative delay", "OpenPack -1 tap A\n", "answers.table:1: expects"},
         {"nothing after the delay", "OpenPack 0\n",
-         "answers.table:1: the delay needs tap <widget path> or point <x> <y>"},
+         "answers.table:1: the delay needs tap <widget path>, point <x> <y> or hole"},
         {"tap without a path", "OpenPack 0 tap\n", "answers.table:1: tap needs a widget path"},
         {"unknown answer", "Ok 0 tap A\nOpenPack 0 press A\n",
-         "answers.table:2: unknown answer \"press\"; expected tap or point"},
+         "answers.table:2: unknown answer \"press\"; expected tap, point or hole"},
+        {"hole without an image", "Guidance 0 hole\n",
+         "answers.table:1: hole needs the path of the image that draws it"},
         {"point with one number", "OpenPack 0 point 10\n",
          "answers.table:1: point expects <x> <y> in pixels"},
         {"point off the screen", "OpenPack 0 point 10 -5\n", "answers.table:1: point expects"},

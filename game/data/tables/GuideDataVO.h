@@ -15,7 +15,7 @@ struct GuideDataVO {
     int ChapterLimit = 0;
     int StageLimit = 0;
     int ShowBG = 0;
-    int GuideDialog = 0;  // text
+    int GuideDialog = 0;  // "Dialogue_C" row of its dialogue; 0 or less: none
     int FingerDir = 0;
     int ShowType = 0;
     std::string TargetWindow;     // registry name of the window holding the target
