@@ -61,6 +61,7 @@ void GuidanceWindow::OnCreate(engine::SceneObject* object, std::any data) {
     holeWidget = {};
     holeWindow = {};
     holeShown = false;
+    holeLost = false;
     const auto* row = std::any_cast<const GuideDataVO*>(&data);
     guide = row ? *row : nullptr;
     auto* guides = engine::Facade::Instance().RetrieveProxy<GuideProxy>(GuideProxy::NAME);
@@ -114,6 +115,7 @@ void GuidanceWindow::ShowFinger() {
     holeWidget = engine::Handle<engine::SceneObject>(widget);
     holeWindow = engine::Handle<UIWindow>(target);
     holeShown = true;
+    holeLost = false;
     TraceHole(guideId, *rect, target->Canvas());
     StopTimer();
     if (TimerManager* timers = TimerManager::Instance()) {
@@ -151,9 +153,19 @@ void GuidanceWindow::ShrinkCallback() {
 
 void GuidanceWindow::OnUpdate(float deltaTime) {
     (void)deltaTime;
-    if (!holeShown || LiveWidget()) return;
+    if (!holeShown || LiveWidget()) {
+        holeLost = false;
+        return;
+    }
+    // A tap that closes the widget's window may also complete the guide this frame: the hole
+    // goes the frame after, if the guide still runs.
+    if (!holeLost) {
+        holeLost = true;
+        return;
+    }
     // The widget went: without its hole the mask would swallow every touch.
     holeShown = false;
+    holeLost = false;
     HideMasks();
     Show(finger, false);
     StopTimer();
@@ -177,6 +189,7 @@ void GuidanceWindow::OnDelete() {
     holeWidget = {};
     holeWindow = {};
     holeShown = false;
+    holeLost = false;
     showFingerOnCreate = false;
     background = nullptr;
     finger = nullptr;

@@ -53,6 +53,7 @@ private:
     engine::Handle<engine::SceneObject> holeWidget;
     engine::Handle<UIWindow> holeWindow;
     bool holeShown = false;
+    bool holeLost = false;  // seen gone once; dropped if still gone at the next frame
 };
 
 }  // namespace game
