@@ -44,8 +44,8 @@ engine::SceneObject* TopInside(const char* path) {
 
 std::optional<glm::vec2> ScreenPilot::HoleCenter(const char* path) {
     engine::SceneObject* image = engine::PointerDriver::Find(path);
-    auto* graphic = image && image->activeInHierarchy() ? image->GetComponent<engine::Graphic>()
-                                                        : nullptr;
+    auto* graphic =
+        image && image->activeInHierarchy() ? image->GetComponent<engine::Graphic>() : nullptr;
     if (!graphic || !graphic->hasMaterial()) return std::nullopt;
     const engine::Material& drawn = graphic->material();
     // A hole not cut yet (or closed again) has no size.

@@ -43,8 +43,7 @@ void RegisterDailyClasses() {
     };
     engine::ComponentTypes::Register<CircleGuidanceController>("CircleGuidanceController",
                                                                readCanvas);
-    engine::ComponentTypes::Register<RectGuidanceController>("RectGuidanceController",
-                                                             readCanvas);
+    engine::ComponentTypes::Register<RectGuidanceController>("RectGuidanceController", readCanvas);
     RegisterGuideTasks();
     NotificationTrace::Mark(PlotWindow::PLOT_COMPLETE);
     NotificationTrace::Mark("QUICKJUMP");

@@ -32,8 +32,7 @@ void GuidanceController::SetTarget(engine::Canvas* targetCanvasIn,
     RefreshMask();
 }
 
-glm::vec2 GuidanceController::WorldToCanvasPos(engine::Canvas* from,
-                                               const glm::vec3& world) const {
+glm::vec2 GuidanceController::WorldToCanvasPos(engine::Canvas* from, const glm::vec3& world) const {
     glm::vec2 screen(world.x, world.y);
     if (engine::Camera* camera = from ? from->worldCamera() : nullptr)
         screen = glm::vec2(camera->WorldToScreenPoint(world));
@@ -65,10 +64,10 @@ std::array<glm::vec2, 4> GuidanceController::OverlayCorners() const {
 }
 
 void GuidanceController::OnDisable() {
-    engine::Material* m = GetComponent<engine::Graphic>() &&
-                                  GetComponent<engine::Graphic>()->hasMaterial()
-                              ? _material()
-                              : nullptr;
+    engine::Material* m =
+        GetComponent<engine::Graphic>() && GetComponent<engine::Graphic>()->hasMaterial()
+            ? _material()
+            : nullptr;
     if (!m) return;
     m->SetVector(Center, glm::vec4(0.0f));
     ZeroSizes();

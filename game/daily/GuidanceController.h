@@ -28,7 +28,7 @@ public:
     engine::Handle<engine::RectTransform> target;
     engine::Handle<engine::Canvas> targetCanvas;
     std::array<glm::vec3, 4> _corners{};
-    glm::vec4 _center{0.0f};  // declared by the game and not read
+    glm::vec4 _center{0.0f};   // declared by the game and not read
     float _shrinkTime = 0.2f;  // seconds
 
     static constexpr const char* Center = "_Center";

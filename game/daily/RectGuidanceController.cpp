@@ -31,10 +31,8 @@ void RectGuidanceController::RefreshMask() {
     _targetOffsetY = glm::distance(c0, WorldToCanvasPos(from, _corners[1])) / 2;
     const glm::vec2 center = WriteCenter();
     const std::array<glm::vec2, 4> screen = OverlayCorners();
-    _currentOffsetX =
-        std::max(glm::distance(screen[0], center), glm::distance(screen[2], center));
-    _currentOffsetY =
-        std::max(glm::distance(screen[1], center), glm::distance(screen[3], center));
+    _currentOffsetX = std::max(glm::distance(screen[0], center), glm::distance(screen[2], center));
+    _currentOffsetY = std::max(glm::distance(screen[1], center), glm::distance(screen[3], center));
     if (engine::Material* m = _material()) {
         m->SetFloat(SliderX, _currentOffsetX);
         m->SetFloat(SliderY, _currentOffsetY);

@@ -30,18 +30,18 @@ using engine::bt::TaskStatus;
 
 namespace {
 
-// Guide 4 of the content: no window, no mask (shows type 2), unlocks the shop, saves.
+// Guide 9 of the content: no window, no mask, a dialogue of its own, unlocks the shop, saves.
 constexpr const char* kTree = R"({
   "variables": {"RunningGuideId": {"type": "int", "value": 0}},
   "root": {"type": "Selector", "children": [
     {"type": "Sequence", "children": [
-      {"type": "Game.GuideCanAction", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 4}},
-      {"type": "Game.GuideIsCompleted", "fields": {"guideId": 4}}]},
+      {"type": "Game.GuideCanAction", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 9}},
+      {"type": "Game.GuideIsCompleted", "fields": {"guideId": 9}}]},
     {"type": "Sequence", "children": [
-      {"type": "Game.GuideCanAction", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 4}},
-      {"type": "Game.GuideAction", "fields": {"guideId": 4}}]},
+      {"type": "Game.GuideCanAction", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 9}},
+      {"type": "Game.GuideAction", "fields": {"guideId": 9}}]},
     {"type": "Sequence", "children": [
-      {"type": "Game.GuideIsRunning", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 4}},
+      {"type": "Game.GuideIsRunning", "fields": {"runningGuide": {"variable": "RunningGuideId"}, "guideId": 9}},
       {"type": "Game.GuideComplete"},
       {"type": "Game.ClosePlot"}]}]}
 })";
@@ -56,10 +56,10 @@ protected:
         engine::Facade& facade = engine::Facade::Instance();
         facade.RegisterProxy(std::make_unique<PlotProxy>());
         facade.RegisterProxy(std::make_unique<GuideProxy>());
-        // Guide 4 waits for stage position 4 of chapter 1 and for guide 3.
+        // Guide 9 waits for stage position 2 of chapter 1 or later, and for guide 8.
         vo().chapter = 1;
         vo().stage = 4;
-        guides().CompleteGuide(3, false);
+        guides().CompleteGuide(8, false);
         manager = GuidanceManager::Instance();
         manager->Initialize();
     }
@@ -88,7 +88,7 @@ protected:
 TEST_F(GuidanceTest, ATreeThatCannotRunStartsNoGuideAndTheGameGoesOn) {
     for (const char* bad :
          {"{not json", R"({"root": {"type": "Game.NoSuchTask"}})",
-          R"({"root": {"type": "Game.GuideAction", "fields": {"guideId": 4}}})"}) {
+          R"({"root": {"type": "Game.GuideAction", "fields": {"guideId": 9}}})"}) {
         SCOPED_TRACE(bad);
         engine::Log::ClearCaptured();
         Load(bad);
@@ -110,18 +110,21 @@ TEST_F(GuidanceTest, TheTreeStartsAGuideCompletesItAtTheNextTickAndNeverStartsIt
     // The tree ticks at time scale 0 too.
     engine::Time::SetTimeScale(0);
     Frames(6);
-    EXPECT_TRUE(guides().IsCompleted(4));
-    EXPECT_EQ(guides().CurrentGuide(), 4);
+    EXPECT_TRUE(guides().IsCompleted(9));
+    EXPECT_EQ(guides().CurrentGuide(), 9);
     EXPECT_EQ(manager->RunningGuide(), 0);
     EXPECT_TRUE(global().IsFuncUnlock(FuncUnlock::Shop));
-    EXPECT_EQ(vo().completedGuidance, (std::vector<int32_t>{3, 4}));
-    // A guide of type 2 without background opens no window.
+    EXPECT_EQ(vo().completedGuidance, (std::vector<int32_t>{8, 9}));
+    // A guide without background or hole opens no mask.
     EXPECT_EQ(ui()->GetWindow("Guide"), nullptr);
     Frames(30);
+    // Started once; ended by the tree (and again by its dialogue's start, when that comes).
     const auto events = Events("af_tutorial");
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_GE(events.size(), 2u);
     EXPECT_NE(events[0].find("af_tutorial_start"), std::string::npos);
-    EXPECT_NE(events[1].find("af_tutorial_end"), std::string::npos);
+    for (size_t i = 1; i < events.size(); ++i) {
+        EXPECT_NE(events[i].find("af_tutorial_end"), std::string::npos);
+    }
 }
 
 TEST_F(GuidanceTest, AGuideWithoutARowOnlyReportsItsStart) {
@@ -132,14 +135,14 @@ TEST_F(GuidanceTest, AGuideWithoutARowOnlyReportsItsStart) {
     ASSERT_EQ(Events("af_tutorial").size(), 1u);
     // Completing with nothing started records nothing.
     manager->CompleteGuide();
-    EXPECT_EQ(guides().CompletedGuidance(), std::vector<int>{3});
+    EXPECT_EQ(guides().CompletedGuidance(), std::vector<int>{8});
 }
 
 TEST_F(GuidanceTest, NoGuideMayStartWhileOneRunsOrADialogueIsUp) {
     Load(kTree);
     GuideCanAction can;
-    can.guideId = 4;
-    can.runningGuide.SetValue(4);
+    can.guideId = 9;
+    can.runningGuide.SetValue(9);
     EXPECT_EQ(can.OnUpdate(), TaskStatus::Failure) << "also the same guide";
     can.runningGuide.SetValue(0);
     EXPECT_EQ(can.OnUpdate(), TaskStatus::Success);

@@ -1,7 +1,10 @@
 // The authored story content: the widget paths the story windows look up, the animation events
 // that drive them, and the pictures the illustration rows name.
 
+#include "engine/bt/BehaviorTree.h"
+#include "engine/bt/BtRegistration.h"
 #include "engine/json/JsonUtil.h"
+#include "game/daily/DailyRegistration.h"
 #include "game/data/ui/UIConfig.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,39 @@ const engine::Json* Node(const engine::Json& root, const std::string& path) {
         node = next;
     }
     return node;
+}
+
+const engine::Json* Named(const engine::Json& node, const std::string& name) {
+    if (node.value("name", std::string()) == name) return &node;
+    if (node.contains("children"))
+        for (const engine::Json& child : node["children"])
+            if (const engine::Json* found = Named(child, name)) return found;
+    return nullptr;
+}
+
+// A path that may cross a cell the code copies at run time: "Content/WeaponItem_1001/Btn" is
+// the hidden template "WeaponItem" (anywhere in the window) under "Content", then "Btn".
+const engine::Json* CellNode(const engine::Json& root, const std::string& path) {
+    if (const engine::Json* node = Node(root, path)) return node;
+    std::vector<std::string> names;
+    std::stringstream in(path);
+    for (std::string name; std::getline(in, name, '/');) names.push_back(name);
+    std::string before;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const size_t cut = names[i].rfind('_');
+        const bool copy = cut != std::string::npos && cut + 1 < names[i].size() &&
+                          names[i].find_first_not_of("0123456789", cut + 1) == std::string::npos;
+        if (copy && (before.empty() || Node(root, before))) {
+            const engine::Json* cell = Named(root, names[i].substr(0, cut));
+            if (!cell) return nullptr;
+            std::string rest;
+            for (size_t j = i + 1; j < names.size(); ++j)
+                rest += (rest.empty() ? "" : "/") + names[j];
+            return rest.empty() ? cell : Node(*cell, rest);
+        }
+        before += (before.empty() ? "" : "/") + names[i];
+    }
+    return nullptr;
 }
 
 const engine::Json* Component(const engine::Json& node, const std::string& type) {
@@ -146,7 +182,28 @@ TEST(GuideContent, EveryGuideNamesADialogueAndAWidgetThatExist) {
             if (e->name == window) entry = e;
         ASSERT_NE(entry, nullptr) << window;
         const engine::Json root = Read(entry->templatePath);
-        EXPECT_NE(Node(root, row.value("TargetComponent", std::string())), nullptr)
+        EXPECT_NE(CellNode(root, row.value("TargetComponent", std::string())), nullptr)
             << window << " " << row.value("TargetComponent", std::string());
     }
+}
+
+TEST(GuideContent, TheMaskHasItsWidgetsAndTheTreeOnlyRegisteredTasks) {
+    Check("Assets/Main/UI/Guidance/Guidance.prefab", {{"BG", "Image"},
+                                                      {"Finger", "RectTransform"},
+                                                      {"Mask/Circle", "CircleGuidanceController"},
+                                                      {"Mask/Rect", "RectGuidanceController"}});
+    const engine::Json joystick = Read("Assets/Main/UI/Joystick/Joystick.prefab");
+    const engine::Json* move = Node(joystick, "ControllerArea/MoveArea");
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(Component(*move, "Image"), nullptr) << "the move area takes no touch of its own";
+
+    engine::bt::RegisterBehaviorTreeTasks();
+    game::RegisterDailyClasses();
+    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "Assets/Main/UI/Guidance/Guidance.asset");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto tree = engine::bt::BehaviorTree::FromText(text.str(), "Guidance", error);
+    ASSERT_TRUE(tree) << error;
+    EXPECT_TRUE(tree->HasVariable("RunningGuideId"));
 }
