@@ -64,12 +64,10 @@ std::array<glm::vec2, 4> GuidanceController::OverlayCorners() const {
 }
 
 void GuidanceController::OnDisable() {
-    engine::Material* m =
-        GetComponent<engine::Graphic>() && GetComponent<engine::Graphic>()->hasMaterial()
-            ? _material()
-            : nullptr;
-    if (!m) return;
-    m->SetVector(Center, glm::vec4(0.0f));
+    // Only a mask that has drawn a hole has values to clear.
+    auto* graphic = GetComponent<engine::Graphic>();
+    if (!graphic || !graphic->hasMaterial()) return;
+    graphic->material().SetVector(Center, glm::vec4(0.0f));
     ZeroSizes();
 }
 

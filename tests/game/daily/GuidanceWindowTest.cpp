@@ -124,6 +124,7 @@ TEST_F(GuidanceWindowTest, TouchesPassOnlyInsideTheWidgetsRectangleForBothHoles)
 
 TEST_F(GuidanceWindowTest, ACornerWidgetsHoleStartsAtTheFarthestCornerAndShrinksOnRealTime) {
     row.MaskType = 0;
+    row.FingerDir = 1;
     GuidanceWindow* guide = OpenGuide();
     ASSERT_NE(guide, nullptr);
     engine::Time::SetTimeScale(0);
@@ -145,15 +146,27 @@ TEST_F(GuidanceWindowTest, ACornerWidgetsHoleStartsAtTheFarthestCornerAndShrinks
     EXPECT_GT(drawn.GetFloat("_Slider"), circle._radius);
     Wait(2);
     EXPECT_NEAR(drawn.GetFloat("_Slider"), circle._radius, 0.5f) << "paused game, real time";
-    // The finger points at the widget's pivot, mirrored when asked.
+    // The finger is placed on the next timer pass, mirrored when asked.
     ASSERT_NE(guide->finger, nullptr);
     EXPECT_TRUE(guide->finger->activeInHierarchy());
-    EXPECT_EQ(guide->finger->transform().localScale.x, 1);
+    EXPECT_EQ(guide->finger->transform().localScale.x, -1);
     // Switched off, the mask leaves no hole behind in its material.
     ui()->CloseWindow(UIConfig::Guide);
     Frames(2);
     EXPECT_EQ(drawn.GetFloat("_Slider"), 0);
     EXPECT_EQ(drawn.GetVector("_Center"), glm::vec4(0.0f));
+}
+
+TEST_F(GuidanceWindowTest, AGuideOfAnotherShowTypeKeepsItsDarkBackgroundAndCutsNoHole) {
+    row.ShowType = 2;
+    GuidanceWindow* guide = OpenGuide();
+    ASSERT_NE(guide, nullptr);
+    guide->ShowFinger();
+    Frames(3);
+    EXPECT_TRUE(guide->background->activeInHierarchy());
+    EXPECT_FALSE(guide->finger->activeInHierarchy());
+    EXPECT_EQ(guide->HoleWidget(), nullptr);
+    EXPECT_TRUE(Caught(glm::vec2(10, 10)));
 }
 
 TEST_F(GuidanceWindowTest, AMissingOrHiddenWidgetCutsNoHoleAndBlocksNothing) {
