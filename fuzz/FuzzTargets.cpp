@@ -14,6 +14,7 @@ const std::vector<Target>& Targets() {
         {"price_message", PriceMessage},
         {"sim_answers", SimAnswers},
         {"visit_read", VisitRead},
+        {"tree_read", TreeRead},
     };
     return targets;
 }

@@ -37,6 +37,8 @@ int SimAnswers(const uint8_t* data, size_t size);
 // A visit file or the answer table of the runner's visits folder: the first byte chooses, even
 // a visit, odd the table; the rest is the text.
 int VisitRead(const uint8_t* data, size_t size);
+// A behaviour-tree asset (the tutorial's tree), with the game's tasks registered.
+int TreeRead(const uint8_t* data, size_t size);
 
 struct Target {
     const char* name;  // also the corpus folder, fuzz/corpus/<name>
