@@ -34,6 +34,7 @@
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
 #include "game/battle/state/BattleProxy.h"
 #include "game/battle/state/SceneProxy.h"
 #include "game/battle/state/StateRegistration.h"
@@ -106,6 +107,7 @@ protected:
         AutoRecycle::RegisterComponentTypes();
         RegisterStateClasses();
         RegisterInputClasses();
+        RegisterLoadingClasses();
         engine::CameraComponentTypes::RegisterAll();
     }
 
