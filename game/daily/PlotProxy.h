@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/mvc/Proxy.h"
-#include "game/battle/level/IPlotProxy.h"
-#include "game/battle/level/PlotRecords.h"
+#include "game/battle/state/IPlotProxy.h"
+#include "game/battle/state/PlotRecords.h"
 
 #include <map>
 
