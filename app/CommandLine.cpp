@@ -79,6 +79,7 @@ bool CheckTrace(const std::string& trace, std::string& error) {
         if (item.empty()) continue;
         any = true;
         bool known = false;
+        known = item == "default";
         for (const CommandLine::Category& c : CommandLine::TraceCategories())
             known = known || item == c.name;
         if (!known) unknown.push_back(item);
@@ -91,7 +92,7 @@ bool CheckTrace(const std::string& trace, std::string& error) {
         unknown.empty()
             ? fmt::format(
                   "--trace: no category given; valid: all, none, default or a comma "
-                  "list of {}",
+                  "list of default, {}",
                   valid)
             : fmt::format(
                   "--trace: unknown {} {}; valid: all, none, default or a comma list "
@@ -117,7 +118,9 @@ bool CheckWritable(const std::string& path, std::string& error) {
 }
 
 std::string CategoryHelp() {
-    std::string text = "\nTrace categories (--trace all, none, default or a comma list):\n";
+    std::string text =
+        "\nTrace categories (--trace all, none, default or a comma list, which may name "
+        "default: default,combat):\n";
     const auto defaults = Runner::DefaultCategories();
     for (const CommandLine::Category& c : CommandLine::TraceCategories()) {
         const bool isDefault =
@@ -129,7 +132,8 @@ std::string CategoryHelp() {
         "that cannot be written; 3 the start-up failed (a tables bundle that does not load "
         "included); 4 the profile was not saved; 5 the run could not play what it was asked (a "
         "level abandoned, a stage stalled, a stage of --stages never started: the summary's "
-        "couldNotPlay says which) or its summary or timeline could not be written in full.\n";
+        "couldNotPlay says which, and one line on stderr: \"stopped after <k> of <N> stages: "
+        "<why>\") or its summary or timeline could not be written in full.\n";
     return text;
 }
 
@@ -146,8 +150,10 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
         {"profile", "the player profile loaded, created and saved"},
         {"log", "the game's warnings and errors (with --dev)"},
         {"proxy", "proxies registered"},
+        {"register", "mediators and commands registered"},
         {"notify", "notifications worth a line (the first screen ready, ...)"},
-        {"sdk", "calls into the Android side and its answers, ads, crash reports"},
+        {"sdk",
+         "the Android side's answers, ads, crash reports; named, the bridge calls behind them"},
         {"event", "analytics events, one line each"},
         {"shop", "store orders granted and refused"},
         {"pilot", "what the autopilot does"},
@@ -173,13 +179,13 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                        options.dataDir + ", a real profile kept between runs)");
     cli.add_option("--frames", frames, "Stop after this many frames")->type_name("N");
     cli.add_option("--seconds", seconds,
-                   fmt::format("Game seconds to play (default 120; with --stages {} per stage)",
-                               Runner::SecondsPerStage))
+                   "Game seconds to play (default 120; with --stages no limit: the run ends "
+                   "once its stages are played, waits at home for stamina included)")
         ->type_name("S");
     cli.add_option("--stages", stages,
                    "Stages to play, counted from the current one, going home after each and "
-                   "pressing start (all: every stage of the tables, the challenges after the "
-                   "main stages); the run ends at home after the last")
+                   "pressing start (all: every main stage won, a lost one tried again, then the "
+                   "challenges); the run ends at home after the last")
         ->type_name("N|all");
     cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
     cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)")

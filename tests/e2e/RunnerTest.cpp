@@ -89,7 +89,7 @@ TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
     for (const char* line :
          {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
           "4 the profile was not saved", "5 the run could not play what it was asked",
-          "couldNotPlay", "--stages", "with --stages 700 per stage"})
+          "couldNotPlay", "--stages", "with --stages no limit", "stopped after <k> of <N>"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
@@ -103,15 +103,15 @@ TEST(Runner, GoodFlagsAtTheirLimitsRun) {
         << run.output;
 }
 
-// The default timeline is the full one less the bridge calls that carry analytics events: each
-// event is one "event" line. Lines end without blanks.
+// The default timeline leaves out the plumbing: registrations, proxies and the bridge calls behind
+// the game's own lines (each analytics event is one "event" line). Lines end without blanks.
 TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
     const std::vector<std::string> common = {"--frames", "90",      "--seed",
                                              "3",        "--clock", "2025-03-01 10:00:00"};
     std::vector<std::string> full = common;
     full.insert(full.end(), {"--trace",
-                             "startup,window,scene,level,battle,profile,log,proxy,notify,sdk,event,"
-                             "shop,pilot,input"});
+                             "startup,window,scene,level,battle,profile,log,notify,sdk,event,shop,"
+                             "pilot,input"});
     const GameRun byDefault = RunGame(common);
     const GameRun named = RunGame(full);
     ASSERT_EQ(byDefault.exitCode, 0) << byDefault.output;
@@ -119,14 +119,20 @@ TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
 
     std::vector<std::string> expected, got;
     for (const e2e::TraceLine& l : named.trace)
-        if (!(l.category == "sdk" && l.details.rfind("call reportEvent", 0) == 0))
+        if (!(l.category == "sdk" && l.details.rfind("call ", 0) == 0))
             expected.push_back(l.category + " " + l.details);
     for (const e2e::TraceLine& l : byDefault.trace) got.push_back(l.category + " " + l.details);
     EXPECT_EQ(got, expected);
 
     const int events = byDefault.Count("event", "af_");
     EXPECT_GE(events, 1);
-    EXPECT_EQ(byDefault.Count("sdk", "call reportEvent"), 0);
+    EXPECT_EQ(byDefault.Count("sdk", "call "), 0);
+    EXPECT_TRUE(byDefault.Category("proxy").empty());
+    EXPECT_TRUE(byDefault.Category("register").empty());
+    const GameRun registrations = RunGame({"--frames", "90", "--trace", "default,register"});
+    EXPECT_GT(registrations.Count("register", "RegistMediatorCommand"), 0)
+        << "named, the registrations show\n"
+        << registrations.output;
     EXPECT_EQ(named.Count("sdk", "call reportEvent"), events) << "named, the raw calls show";
     std::istringstream lines(byDefault.output);
     for (std::string line; std::getline(lines, line);)
@@ -261,13 +267,13 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
         {"a stage stalled",
          {"--stages", "1", "--app-dir", neverWon.string()},
          5,
-         "exit=5",
+         "stopped after 0 of 1 stages: 1-1 stalled after 600 game seconds",
          "stalled"},
         {"a stage that never starts",
          {"--stages", "1", "--seconds", "90", "--clock", "2026-12-29 10:00:00", "--data-dir",
           tired.string()},
          5,
-         "exit=5",
+         "stopped after 0 of 1 stages: --seconds 90 ran out waiting at home",
          "never started"},
         {"a summary that cannot be written in full",
          {"--frames", "30", "--summary-json", "/dev/full"},
