@@ -117,6 +117,28 @@ bool CheckWritable(const std::string& path, std::string& error) {
     return true;
 }
 
+// A folder the run can write into, made when missing: a file or a read-only folder is refused
+// before anything is played.
+bool CheckFolder(const char* flag, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (!fs::is_directory(path, ec)) {
+        error = fmt::format("{}: {} is not a folder that can be made", flag, path);
+        return false;
+    }
+    const fs::path probe = fs::path(path) / ".write-probe";
+    {
+        std::ofstream out(probe);
+        if (!out) {
+            error = fmt::format("{}: cannot write into {}", flag, path);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
 std::string CategoryHelp() {
     std::string text =
         "\nTrace categories (--trace all, none, default or a comma list, which may name "
@@ -195,6 +217,9 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
     cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
     cli.add_option("--summary-json", options.summaryJson, "Write a JSON summary here");
+    cli.add_option("--plot", options.plotDir,
+                   "Write one SVG picture per stage played into this folder (made if missing)")
+        ->type_name("DIR");
     cli.add_flag("--enable-guidance", options.enableGuidance, "Run the guided tutorial");
     cli.add_flag("--unlock-all-funcs", options.unlockAllFuncs,
                  "Unlock every function at start (needs --dev)");
@@ -296,6 +321,9 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return fail();
     }
     if (!options.summaryJson.empty() && !CheckWritable(options.summaryJson, error)) return fail();
+    if (!options.plotDir.empty() && !CheckFolder("--plot", options.plotDir, error)) return fail();
+    // A profile that could never be saved is refused before it is played.
+    if (!CheckFolder("--data-dir", options.dataDir, error)) return fail();
     // Read whole at start: a bad visit file fails the run before it plays, chosen or not.
     VisitCatalog catalog;
     if (!catalog.Load(GAME_DEFAULT_VISITS_DIR, true, error) ||

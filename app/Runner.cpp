@@ -102,6 +102,10 @@ void Runner::SetUpTrace() {
         OnLevelLine(details);
     });
     report.Start();
+    if (!options.plotDir.empty()) {
+        plot = std::make_unique<StagePlot>(options.plotDir);
+        plot->Start();
+    }
     engine::Log::AddListener([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error) lastError = e.text;
         if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
@@ -190,12 +194,14 @@ int Runner::Run() {
         screens.Tick(dt);
         pilot.Tick(dt);
         report.Sample();
+        if (plot) plot->Sample();
         pausedFor = engine::Time::timeScale() <= 0 ? pausedFor + dt : 0;
         WaitedTooLong(dt * std::max(engine::Time::timeScale(), 0.0f));
         const auto pilotEnd = std::chrono::steady_clock::now();
         frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
         pilotSeconds += std::chrono::duration<double>(pilotEnd - pilotStart).count();
     }
+    if (plot) plot->Finish();
     runtime.Quit();
     int exitCode = RunExitCode();
     if (exitCode == 0 && !CouldNotPlay().empty()) {
@@ -217,6 +223,11 @@ int Runner::Run() {
     }
     wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (plot && plot->Failed()) {
+        std::fprintf(stderr, "--plot: a picture could not be written in full in %s\n",
+                     options.plotDir.c_str());
+        if (exitCode == 0) exitCode = CouldNotPlayCode;
+    }
     if (!WriteSummary(exitCode)) {
         std::fprintf(stderr, "--summary-json: %s could not be written in full\n",
                      options.summaryJson.c_str());
@@ -459,6 +470,7 @@ bool Runner::WriteSummary(int exitCode) const {
     if (!stoppedLine.empty()) summary["stopped"] = stoppedLine;
     summary["game"] = GameSummary();
     summary["report"] = report.ToJson();
+    if (plot) summary["plots"] = plot->Files();
     std::ofstream out(options.summaryJson);
     // Error texts may quote bytes from outside that are not UTF-8; they are shown replaced.
     out << summary.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";

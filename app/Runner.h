@@ -4,9 +4,11 @@
 #include "app/RunOptions.h"
 #include "app/RunReport.h"
 #include "app/ScreenPilot.h"
+#include "app/StagePlot.h"
 #include "engine/json/JsonUtil.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ private:
 
     RunOptions options;
     RunReport report;
+    std::unique_ptr<StagePlot> plot;  // with --plot
     int64_t framesRun = 0;
     int traceLines = 0;
     int errors = 0;

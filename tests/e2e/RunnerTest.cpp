@@ -214,6 +214,9 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
                   .dump()));
     const fs::path blocked = root / "a-file";
     Write(blocked, "x");
+    // A folder where the save's temporary file goes: the folder is fine, the save is not.
+    const fs::path stuck = root / "stuck";
+    fs::create_directories(stuck / "player.dat.tmp" / "keep");
 
     struct Case {
         const char* name;
@@ -254,8 +257,13 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
          3,
          "start-up failed: the tables bundle assets_main_tables failed to load",
          ""},
-        {"a profile that cannot be saved",
+        {"a data folder under a file",
          {"--frames", "200", "--data-dir", (blocked / "data").string()},
+         2,
+         "--data-dir: " + (blocked / "data").string() + " is not a folder that can be made",
+         ""},
+        {"a profile that cannot be saved",
+         {"--seconds", "60", "--data-dir", stuck.string()},
          4,
          "exit=4",
          ""},

@@ -151,14 +151,18 @@ TEST(SaveHardening, TwoDamagedSavesUnderTheSameClockAreBothKept) {
     for (const std::string& bytes : damaged) EXPECT_TRUE(kept[0] == bytes || kept[1] == bytes);
 }
 
-TEST(SaveHardening, AStoreThatCannotWriteIsReportedOnceAndTheRunFails) {
+// A data folder that can never hold a save is refused before anything is played, and left as
+// it was.
+TEST(SaveHardening, AStoreThatCannotWriteIsRefusedAtStart) {
     e2e::TempFolder scratch;
     const fs::path blocked = scratch.path() / "file";
     WriteBytes(blocked, "x");
     GameRun run = RunGame({"--frames", "200", "--data-dir", (blocked / "data").string()});
-    EXPECT_EQ(run.exitCode, 4) << run.output;
-    EXPECT_EQ(run.Count("profile", "error player not written"), 1) << run.output;
-    EXPECT_EQ(run.Count("profile", "saved"), 0);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("--data-dir: " + (blocked / "data").string()), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.Find("startup", "run seed="), -1) << "nothing ran";
+    EXPECT_EQ(e2e::ReadFile(blocked), "x");
 }
 
 TEST(SaveHardening, SimulatedAnswersOutOfRangeAreRefusedNamingTheField) {
