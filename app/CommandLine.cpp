@@ -139,6 +139,46 @@ bool CheckFolder(const char* flag, const std::string& path, std::string& error) 
     return true;
 }
 
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// "--stage: did you mean --stages?" for each flag given that the runner does not have and that
+// is a slip away from one it has.
+std::string Suggestions(const CLI::App& cli, int argc, char** argv) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : cli.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        std::string given = argv[i];
+        given = given.substr(0, given.find('='));
+        if (given.rfind("--", 0) != 0 ||
+            std::find(names.begin(), names.end(), given) != names.end())
+            continue;
+        const std::string* best = nullptr;
+        size_t bestDistance = 3;  // more than two slips is another word
+        for (const std::string& name : names)
+            if (const size_t d = EditDistance(given, name); d < bestDistance) {
+                bestDistance = d;
+                best = &name;
+            }
+        if (best) text += fmt::format("{}: did you mean {}?\n", given, *best);
+    }
+    return text;
+}
+
 std::string CategoryHelp() {
     std::string text =
         "\nTrace categories (--trace all, none, default or a comma list, which may name "
@@ -212,7 +252,9 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
     cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)")
         ->type_name("N");
-    cli.add_option("--clock", clock, "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\"")
+    cli.add_option(
+           "--clock", clock,
+           "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\" (a date alone is its midnight)")
         ->type_name("DATE");
     cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
     cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
@@ -253,7 +295,8 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "%s\nRun with --help to see the flags.\n", e.what());
+        std::fprintf(stderr, "%s\n%sRun with --help to see the flags.\n", e.what(),
+                     Suggestions(cli, argc, argv).c_str());
         return BadFlags;
     }
 
@@ -322,6 +365,13 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     }
     if (!options.summaryJson.empty() && !CheckWritable(options.summaryJson, error)) return fail();
     if (!options.plotDir.empty() && !CheckFolder("--plot", options.plotDir, error)) return fail();
+    // The packaged app holds its built-in resources; without them nothing can start.
+    if (std::error_code ec;
+        !std::filesystem::is_directory(std::filesystem::path(options.appDir) / "Resources", ec)) {
+        error = fmt::format("--app-dir: no packaged app in {} (it has no Resources folder)",
+                            std::filesystem::absolute(options.appDir, ec).string());
+        return fail();
+    }
     // A profile that could never be saved is refused before it is played.
     if (!CheckFolder("--data-dir", options.dataDir, error)) return fail();
     // Read whole at start: a bad visit file fails the run before it plays, chosen or not.

@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -40,6 +41,13 @@
 namespace app {
 
 namespace {
+
+// The signal that asked the run to stop, 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
 
 // "win", "lose <reason>", "stalled" of a level's "end <stage> <result>" line.
 std::string EndResult(const std::string& details) {
@@ -110,7 +118,11 @@ void Runner::SetUpTrace() {
         if (e.level == engine::LogLevel::Error) lastError = e.text;
         if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
             firstErrors.push_back(e.text.size() > 300 ? e.text.substr(0, 300) + "..." : e.text);
-        // A development build copies the game's warnings and errors into the timeline.
+        // A development build copies the game's warnings and errors into the timeline, each
+        // warning once: a missing sound warned of every shot would bury the rest.
+        if (options.dev && e.level == engine::LogLevel::Warning &&
+            !warningsShown.insert(e.text).second)
+            return;
         if (options.dev && e.level != engine::LogLevel::Info)
             engine::Trace::Write(
                 "log", (e.level == engine::LogLevel::Error ? "error " : "warning ") + e.text);
@@ -142,6 +154,10 @@ int Runner::Run() {
                      std::strerror(errno));
         return CommandLine::BadFlags;
     }
+    // Ctrl-C or a kill ends the run at the end of its frame, with its end line and summary.
+    stopSignal = 0;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
@@ -171,7 +187,7 @@ int Runner::Run() {
             stayedPaused = true;
             break;  // a game paused for good still ends
         }
-        if (RunShouldStop()) break;
+        if (RunShouldStop() || stopSignal) break;
         if (RunDone(screens)) break;
         if (!givenUp.empty() || neverStarted) break;
         float dt = frame;
@@ -204,7 +220,12 @@ int Runner::Run() {
     if (plot) plot->Finish();
     runtime.Quit();
     int exitCode = RunExitCode();
-    if (exitCode == 0 && !CouldNotPlay().empty()) {
+    if (stopSignal) {
+        // Stopped by the user: not a run that failed to play, the shell's code for the signal.
+        std::fprintf(stderr, "stopped by %s after %d stages\n",
+                     stopSignal == SIGINT ? "SIGINT" : "SIGTERM", stagesPlayed);
+        if (exitCode == 0) exitCode = 128 + stopSignal;
+    } else if (exitCode == 0 && !CouldNotPlay().empty()) {
         exitCode = CouldNotPlayCode;
         // One line that says how far the run came and why it went no further.
         stoppedLine = severalStages ? fmt::format("stopped after {} of {} stages: {}", stagesPlayed,
@@ -233,6 +254,8 @@ int Runner::Run() {
                      options.summaryJson.c_str());
         if (exitCode == 0) exitCode = CouldNotPlayCode;
     }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     return exitCode;
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,10 +88,11 @@ private:
     float waitedFor = 0;                // game seconds out of a level since the last entry
     bool neverStarted = false;
     bool stayedPaused = false;
-    std::string stoppedLine;    // the line on stderr of a run that could not play it all
-    bool inLevel = false;       // from the entry to its end
-    bool levelStarted = false;  // the level's script runs
-    float levelStartTime = 0;   // game seconds at "level start"
+    std::set<std::string> warningsShown;  // with --dev, each once
+    std::string stoppedLine;              // the line on stderr of a run that could not play it all
+    bool inLevel = false;                 // from the entry to its end
+    bool levelStarted = false;            // the level's script runs
+    float levelStartTime = 0;             // game seconds at "level start"
     bool stallHandled = false;
     bool entryPending = false;      // a challenge's loading window is open, the entry not yet seen
     bool visitsAgainAsked = false;  // the visits after the last stage

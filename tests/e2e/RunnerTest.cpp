@@ -73,6 +73,10 @@ TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
         {"unknown autopilot", {"--autopilot", "fly"}, "--autopilot: expects play or idle"},
         {"platform answers missing", {"--platform-sim", "/nonexistent.json"}, "--platform-sim: "},
         {"unknown flag", {"--fly"}, "--fly"},
+        {"a flag a slip away from one", {"--stage", "3"}, "--stage: did you mean --stages?"},
+        {"an app folder that is no app",
+         {"--app-dir", "/nonexistent-app"},
+         "--app-dir: no packaged app in /nonexistent-app (it has no Resources folder)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +105,10 @@ TEST(Runner, GoodFlagsAtTheirLimitsRun) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.Find("startup", "run seed=18446744073709551615 clock=2024-02-29 23:59:59"), 0)
         << run.output;
+    // A date alone is its midnight, as --help says.
+    GameRun dateOnly = RunGame({"--frames", "2", "--clock", "2026-12-29"});
+    EXPECT_EQ(dateOnly.exitCode, 0) << dateOnly.output;
+    EXPECT_EQ(dateOnly.Find("startup", "clock=2026-12-29 00:00:00"), 0) << dateOnly.output;
 }
 
 // The default timeline leaves out the plumbing: registrations, proxies and the bridge calls behind
@@ -316,4 +324,26 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
     EXPECT_NE(e2e::ReadFile(errors).find("cannot write the timeline to the standard output"),
               std::string::npos)
         << e2e::ReadFile(errors);
+}
+
+// Ctrl-C or a kill stops the run at the end of a frame: its end line and summary are written and
+// the exit code is the shell's for the signal.
+TEST(Runner, ASignalStopsTheRunWithItsEndLineAndSummary) {
+    e2e::TempFolder scratch;
+    for (const auto& [signal, code] : {std::pair<const char*, int>{"INT", 130}, {"TERM", 143}}) {
+        SCOPED_TRACE(signal);
+        const std::string out = (scratch.path() / "out.txt").string();
+        const std::string summary = (scratch.path() / "summary.json").string();
+        const std::string command = std::string("timeout --preserve-status -s ") + signal + " 4 " +
+                                    GAME_EXE + " --realtime --seconds 60 --data-dir " +
+                                    (scratch.path() / "data").string() + " --summary-json " +
+                                    summary + " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << e2e::ReadFile(out);
+        EXPECT_NE(e2e::ReadFile(out).find("exit=" + std::to_string(code)), std::string::npos)
+            << e2e::ReadFile(out);
+        const auto written = nlohmann::json::parse(e2e::ReadFile(summary), nullptr, false);
+        ASSERT_FALSE(written.is_discarded()) << e2e::ReadFile(out);
+        EXPECT_EQ(written["exitCode"], code);
+    }
 }

@@ -142,6 +142,9 @@ TEST(SaveHardening, TwoDamagedSavesUnderTheSameClockAreBothKept) {
         GameRun run = RunGame({"--frames", "60", "--clock", "2026-12-01 12:00:00", "--data-dir",
                                data.path().string()});
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        // Said on the default timeline, not only with --dev.
+        EXPECT_EQ(run.Count("profile", "damaged "), 1) << run.output;
+        EXPECT_EQ(run.Count("profile", ", kept as player.dat.bad-"), 1) << run.output;
     }
     std::vector<std::string> kept;
     for (const auto& [name, bytes] : Snapshot(data.path()))
