@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "game/battle/level/SceneProxy.h"
-#include "game/battle/level/TraceNames.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/TraceNames.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The level director's skills: the player's fury skill (its drain, effects and whirlwind) and
 // the auras enemies carry.
 #include "game/battle/director/SceneComponent.h"
-#include "game/battle/level/TraceNames.h"
+#include "game/battle/state/TraceNames.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
@@ -21,9 +21,9 @@
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/WhirlwindComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/tables/HaloSkillVO.h"
