@@ -79,6 +79,7 @@ bool CheckTrace(const std::string& trace, std::string& error) {
         if (item.empty()) continue;
         any = true;
         bool known = false;
+        known = item == "default";
         for (const CommandLine::Category& c : CommandLine::TraceCategories())
             known = known || item == c.name;
         if (!known) unknown.push_back(item);
@@ -91,7 +92,7 @@ bool CheckTrace(const std::string& trace, std::string& error) {
         unknown.empty()
             ? fmt::format(
                   "--trace: no category given; valid: all, none, default or a comma "
-                  "list of {}",
+                  "list of default, {}",
                   valid)
             : fmt::format(
                   "--trace: unknown {} {}; valid: all, none, default or a comma list "
@@ -116,8 +117,72 @@ bool CheckWritable(const std::string& path, std::string& error) {
     return true;
 }
 
+// A folder the run can write into, made when missing: a file or a read-only folder is refused
+// before anything is played.
+bool CheckFolder(const char* flag, const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (!fs::is_directory(path, ec)) {
+        error = fmt::format("{}: {} is not a folder that can be made", flag, path);
+        return false;
+    }
+    const fs::path probe = fs::path(path) / ".write-probe";
+    {
+        std::ofstream out(probe);
+        if (!out) {
+            error = fmt::format("{}: cannot write into {}", flag, path);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+size_t EditDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// "--stage: did you mean --stages?" for each flag given that the runner does not have and that
+// is a slip away from one it has.
+std::string Suggestions(const CLI::App& cli, int argc, char** argv) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : cli.get_options())
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        std::string given = argv[i];
+        given = given.substr(0, given.find('='));
+        if (given.rfind("--", 0) != 0 ||
+            std::find(names.begin(), names.end(), given) != names.end())
+            continue;
+        const std::string* best = nullptr;
+        size_t bestDistance = 3;  // more than two slips is another word
+        for (const std::string& name : names)
+            if (const size_t d = EditDistance(given, name); d < bestDistance) {
+                bestDistance = d;
+                best = &name;
+            }
+        if (best) text += fmt::format("{}: did you mean {}?\n", given, *best);
+    }
+    return text;
+}
+
 std::string CategoryHelp() {
-    std::string text = "\nTrace categories (--trace all, none, default or a comma list):\n";
+    std::string text =
+        "\nTrace categories (--trace all, none, default or a comma list, which may name "
+        "default: default,combat):\n";
     const auto defaults = Runner::DefaultCategories();
     for (const CommandLine::Category& c : CommandLine::TraceCategories()) {
         const bool isDefault =
@@ -129,7 +194,8 @@ std::string CategoryHelp() {
         "that cannot be written; 3 the start-up failed (a tables bundle that does not load "
         "included); 4 the profile was not saved; 5 the run could not play what it was asked (a "
         "level abandoned, a stage stalled, a stage of --stages never started: the summary's "
-        "couldNotPlay says which) or its summary or timeline could not be written in full.\n";
+        "couldNotPlay says which, and one line on stderr: \"stopped after <k> of <N> stages: "
+        "<why>\") or its summary or timeline could not be written in full.\n";
     return text;
 }
 
@@ -146,8 +212,10 @@ const std::vector<CommandLine::Category>& CommandLine::TraceCategories() {
         {"profile", "the player profile loaded, created and saved"},
         {"log", "the game's warnings and errors (with --dev)"},
         {"proxy", "proxies registered"},
+        {"register", "mediators and commands registered"},
         {"notify", "notifications worth a line (the first screen ready, ...)"},
-        {"sdk", "calls into the Android side and its answers, ads, crash reports"},
+        {"sdk",
+         "the Android side's answers, ads, crash reports; named, the bridge calls behind them"},
         {"event", "analytics events, one line each"},
         {"shop", "store orders granted and refused"},
         {"pilot", "what the autopilot does"},
@@ -173,22 +241,27 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
                        options.dataDir + ", a real profile kept between runs)");
     cli.add_option("--frames", frames, "Stop after this many frames")->type_name("N");
     cli.add_option("--seconds", seconds,
-                   fmt::format("Game seconds to play (default 120; with --stages {} per stage)",
-                               Runner::SecondsPerStage))
+                   "Game seconds to play (default 120; with --stages no limit: the run ends "
+                   "once its stages are played, waits at home for stamina included)")
         ->type_name("S");
     cli.add_option("--stages", stages,
                    "Stages to play, counted from the current one, going home after each and "
-                   "pressing start (all: every stage of the tables, the challenges after the "
-                   "main stages); the run ends at home after the last")
+                   "pressing start (all: every main stage won, a lost one tried again, then the "
+                   "challenges); the run ends at home after the last")
         ->type_name("N|all");
     cli.add_flag("--realtime", options.realtime, "Pace frames by the system clock");
     cli.add_option("--seed", seed, "Random seed, a whole number 0 or more (default 1)")
         ->type_name("N");
-    cli.add_option("--clock", clock, "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\"")
+    cli.add_option(
+           "--clock", clock,
+           "Local wall clock at start-up, \"yyyy-MM-dd HH:mm:ss\" (a date alone is its midnight)")
         ->type_name("DATE");
     cli.add_flag("--dev", options.dev, "Development build: the game's log is on");
     cli.add_option("--trace", options.trace, "all, none, default or a comma list of categories");
     cli.add_option("--summary-json", options.summaryJson, "Write a JSON summary here");
+    cli.add_option("--plot", options.plotDir,
+                   "Write one SVG picture per stage played into this folder (made if missing)")
+        ->type_name("DIR");
     cli.add_flag("--enable-guidance", options.enableGuidance, "Run the guided tutorial");
     cli.add_flag("--unlock-all-funcs", options.unlockAllFuncs,
                  "Unlock every function at start (needs --dev)");
@@ -222,7 +295,8 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "%s\nRun with --help to see the flags.\n", e.what());
+        std::fprintf(stderr, "%s\n%sRun with --help to see the flags.\n", e.what(),
+                     Suggestions(cli, argc, argv).c_str());
         return BadFlags;
     }
 
@@ -290,6 +364,16 @@ int CommandLine::Parse(int argc, char** argv, RunOptions& options) {
         return fail();
     }
     if (!options.summaryJson.empty() && !CheckWritable(options.summaryJson, error)) return fail();
+    if (!options.plotDir.empty() && !CheckFolder("--plot", options.plotDir, error)) return fail();
+    // The packaged app holds its built-in resources; without them nothing can start.
+    if (std::error_code ec;
+        !std::filesystem::is_directory(std::filesystem::path(options.appDir) / "Resources", ec)) {
+        error = fmt::format("--app-dir: no packaged app in {} (it has no Resources folder)",
+                            std::filesystem::absolute(options.appDir, ec).string());
+        return fail();
+    }
+    // A profile that could never be saved is refused before it is played.
+    if (!CheckFolder("--data-dir", options.dataDir, error)) return fail();
     // Read whole at start: a bad visit file fails the run before it plays, chosen or not.
     VisitCatalog catalog;
     if (!catalog.Load(GAME_DEFAULT_VISITS_DIR, true, error) ||

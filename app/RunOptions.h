@@ -27,6 +27,7 @@ struct RunOptions {
     bool dev = false;                   // development build: the game's log is on
     std::string trace = "default";
     std::string summaryJson;
+    std::string plotDir;      // one SVG per stage played goes here
     std::string platformSim;  // JSON answers of the simulated Android side
     // Settings of the entry object in the first scene; a flag given turns the setting on.
     bool enableGuidance = false;

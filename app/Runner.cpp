@@ -29,41 +29,65 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
 namespace app {
 
+namespace {
+
+// The signal that asked the run to stop, 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// "win", "lose <reason>", "stalled" of a level's "end <stage> <result>" line.
+std::string EndResult(const std::string& details) {
+    const size_t space = details.find(' ', 4);
+    return space == std::string::npos ? std::string() : details.substr(space + 1);
+}
+
+}  // namespace
+
 Runner::Runner(RunOptions options) : options(std::move(options)) {}
 
 std::vector<std::string> Runner::DefaultCategories() {
-    return {"startup", "window", "scene", "level", "battle", "profile", "log",   "proxy", "notify",
+    return {"startup", "window", "scene", "level", "battle", "profile", "log",   "notify",
             "sdk",     "event",  "shop",  "pilot", "input",  "guide",   "daily", "url"};
 }
 
 void Runner::SetUpTrace() {
     using engine::Trace;
+    // The bridge calls behind the game's own lines (an analytics event is its "event" line)
+    // show when "sdk" is asked for by name, or with all.
+    bool bridgeCalls = false;
     if (options.trace == "all") {
         Trace::EnableAll(true);
+        bridgeCalls = true;
     } else if (options.trace == "none") {
         Trace::EnableAll(false);
-    } else if (options.trace == "default") {
-        for (const std::string& c : DefaultCategories()) Trace::Enable(c);
     } else {
+        // A comma list, which may name "default" for the default set.
         std::stringstream list(options.trace);
         std::string c;
-        while (std::getline(list, c, ','))
-            if (!c.empty()) Trace::Enable(c);
+        while (std::getline(list, c, ',')) {
+            if (c == "default")
+                for (const std::string& d : DefaultCategories()) Trace::Enable(d);
+            else if (!c.empty())
+                Trace::Enable(c);
+            bridgeCalls = bridgeCalls || c == "sdk";
+        }
     }
-    // The default timeline has one line per analytics event: the game's "event" line. The
-    // bridge call that carries it shows when "sdk" is asked for by name (or with all).
-    const bool rawEventCalls = options.trace != "default";
-    Trace::SetSink([this, rawEventCalls](const std::string& category, const std::string& details) {
-        if (!rawEventCalls && category == "sdk" && details.rfind("call reportEvent", 0) == 0)
-            return;
+    Trace::SetSink([this, bridgeCalls](const std::string& category, const std::string& details) {
+        if (!bridgeCalls && category == "sdk" && details.rfind("call ", 0) == 0) return;
         ++traceLines;
         // Lines end without trailing blanks, whatever the details carry.
         const size_t end = details.find_last_not_of(" \t\r\n");
@@ -85,11 +109,20 @@ void Runner::SetUpTrace() {
         }
         OnLevelLine(details);
     });
+    report.Start();
+    if (!options.plotDir.empty()) {
+        plot = std::make_unique<StagePlot>(options.plotDir);
+        plot->Start();
+    }
     engine::Log::AddListener([this](const engine::LogEntry& e) {
         if (e.level == engine::LogLevel::Error) lastError = e.text;
         if (e.level == engine::LogLevel::Error && ++errors <= MaxListedErrors)
             firstErrors.push_back(e.text.size() > 300 ? e.text.substr(0, 300) + "..." : e.text);
-        // A development build copies the game's warnings and errors into the timeline.
+        // A development build copies the game's warnings and errors into the timeline, each
+        // warning once: a missing sound warned of every shot would bury the rest.
+        if (options.dev && e.level == engine::LogLevel::Warning &&
+            !warningsShown.insert(e.text).second)
+            return;
         if (options.dev && e.level != engine::LogLevel::Info)
             engine::Trace::Write(
                 "log", (e.level == engine::LogLevel::Error ? "error " : "warning ") + e.text);
@@ -121,6 +154,10 @@ int Runner::Run() {
                      std::strerror(errno));
         return CommandLine::BadFlags;
     }
+    // Ctrl-C or a kill ends the run at the end of its frame, with its end line and summary.
+    stopSignal = 0;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
@@ -131,20 +168,28 @@ int Runner::Run() {
     screens.PauseOncePerLevel(options.unlockAllFuncs);
     screens.SetVisits(options.visits);
     screens.SetAnswers(options.answers);
+    // Stages are played whole, the waits at home for stamina with them: no budget of seconds
+    // unless one is given.
     const bool severalStages = options.stages > 0 || options.allStages;
     if (severalStages && !options.secondsGiven)
-        options.seconds = SecondsPerStage * static_cast<float>(std::max(options.stages, 1));
+        options.seconds = std::numeric_limits<float>::infinity();
     const float frame = 1.0f / 60.0f;
     auto next = std::chrono::steady_clock::now();
     auto last = next;
+    float pausedFor = 0;  // real seconds the game has been paused
     while (true) {
         if (options.frames > 0 && framesRun >= options.frames) break;
         if (options.frames <= 0 && engine::Time::time() >= options.seconds) break;
         if (engine::Time::timeScale() <= 0 && options.frames <= 0 &&
-            engine::Time::realtimeSinceStartup() >= options.seconds * 4)
+            (std::isfinite(options.seconds)
+                 ? engine::Time::realtimeSinceStartup() >= options.seconds * 4
+                 : pausedFor >= StallSeconds)) {
+            stayedPaused = true;
             break;  // a game paused for good still ends
-        if (RunShouldStop()) break;
+        }
+        if (RunShouldStop() || stopSignal) break;
         if (RunDone(screens)) break;
+        if (!givenUp.empty() || neverStarted) break;
         float dt = frame;
         if (options.realtime) {
             next += std::chrono::microseconds(16667);
@@ -164,14 +209,33 @@ int Runner::Run() {
         DriveStages(screens);
         screens.Tick(dt);
         pilot.Tick(dt);
+        report.Sample();
+        if (plot) plot->Sample();
+        pausedFor = engine::Time::timeScale() <= 0 ? pausedFor + dt : 0;
+        WaitedTooLong(dt * std::max(engine::Time::timeScale(), 0.0f));
         const auto pilotEnd = std::chrono::steady_clock::now();
         frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
         pilotSeconds += std::chrono::duration<double>(pilotEnd - pilotStart).count();
     }
+    if (plot) plot->Finish();
     runtime.Quit();
     int exitCode = RunExitCode();
-    if (exitCode == 0 && !CouldNotPlay().empty()) exitCode = CouldNotPlayCode;
+    if (stopSignal) {
+        // Stopped by the user: not a run that failed to play, the shell's code for the signal.
+        std::fprintf(stderr, "stopped by %s after %d stages\n",
+                     stopSignal == SIGINT ? "SIGINT" : "SIGTERM", stagesPlayed);
+        if (exitCode == 0) exitCode = 128 + stopSignal;
+    } else if (exitCode == 0 && !CouldNotPlay().empty()) {
+        exitCode = CouldNotPlayCode;
+        // One line that says how far the run came and why it went no further.
+        stoppedLine = severalStages ? fmt::format("stopped after {} of {} stages: {}", stagesPlayed,
+                                                  stageTarget, WhyStopped())
+                                    : "could not play: " + WhyStopped();
+        std::fprintf(stderr, "%s\n", stoppedLine.c_str());
+    }
     engine::Trace::Event("startup", "end frames={} exit={}", framesRun, exitCode);
+    // The closing report, for a person: after the timeline, never mixed into it.
+    std::printf("%s\n", report.Text().c_str());
     // Lines lost on a full disk are a run that did not report what it did.
     if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && exitCode == 0) {
         std::fprintf(stderr, "the timeline could not be written in full: %s\n",
@@ -180,11 +244,18 @@ int Runner::Run() {
     }
     wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (plot && plot->Failed()) {
+        std::fprintf(stderr, "--plot: a picture could not be written in full in %s\n",
+                     options.plotDir.c_str());
+        if (exitCode == 0) exitCode = CouldNotPlayCode;
+    }
     if (!WriteSummary(exitCode)) {
         std::fprintf(stderr, "--summary-json: %s could not be written in full\n",
                      options.summaryJson.c_str());
         if (exitCode == 0) exitCode = CouldNotPlayCode;
     }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     return exitCode;
 }
 
@@ -197,12 +268,65 @@ engine::Json Runner::CouldNotPlay() const {
             out.push_back({{"stage", end.substr(0, space)},
                            {"result", result == "stalled" ? "stalled" : "abandoned"}});
     }
-    // Asked for by --stages and never entered while the run's time lasted; a run cut short
-    // by --frames stopped where it was asked to.
+    for (const std::string& stage : givenUp)
+        out.push_back({{"stage", stage}, {"result", fmt::format("lost {} times", MaxTries)}});
+    // Asked for by --stages and not played to its end while the run lasted; a run cut short by
+    // --frames stopped where it was asked to.
     const bool severalStages = options.stages > 0 || options.allStages;
-    if (severalStages && options.frames <= 0 && planned && stagesEntered < stageTarget)
-        out.push_back({{"stages", stageTarget - stagesEntered}, {"result", "never started"}});
+    if (!severalStages || options.frames > 0 || !planned) return out;
+    const int ended = static_cast<int>(levelEnds.size()) - retries;
+    int unplayed = stageTarget - ended;
+    if (inLevel && unplayed > 0) {
+        out.push_back({{"stage", currentStage}, {"result", "cut short"}});
+        --unplayed;
+    }
+    if (unplayed > 0 && givenUp.empty())
+        out.push_back({{"stages", unplayed}, {"result", "never started"}});
     return out;
+}
+
+bool Runner::WaitedTooLong(float deltaSeconds) {
+    if ((options.stages <= 0 && !options.allStages) || !planned || inLevel) {
+        waitedFor = 0;
+        return false;
+    }
+    waitedFor += deltaSeconds;
+    if (waitedFor < NeverStartsSeconds) return false;
+    neverStarted = true;
+    return true;
+}
+
+std::string Runner::WhyStopped() const {
+    std::vector<std::string> why;
+    if (stayedPaused) why.push_back("the game stayed paused");
+    for (const std::string& end : levelEnds) {
+        const size_t space = end.find(' ');
+        const std::string result = space == std::string::npos ? "" : end.substr(space + 1);
+        if (result == "stalled")
+            why.push_back(fmt::format("{} stalled after {:.0f} game seconds", end.substr(0, space),
+                                      StallSeconds));
+        else if (result.rfind("abandoned", 0) == 0)
+            why.push_back(end);
+    }
+    for (const std::string& stage : givenUp)
+        why.push_back(fmt::format("{} lost {} times", stage, MaxTries));
+    const int ended = static_cast<int>(levelEnds.size()) - retries;
+    if (neverStarted)
+        why.push_back(
+            ended < stageTarget
+                ? fmt::format("stage {} never started: {:.0f} game seconds out of a level "
+                              "with the start refused or not come",
+                              ended + 1, NeverStartsSeconds)
+                : fmt::format("never back home after the last stage in {:.0f} game "
+                              "seconds",
+                              NeverStartsSeconds));
+    else if (!stayedPaused && givenUp.empty() && ended < stageTarget && options.frames <= 0)
+        why.push_back(fmt::format("--seconds {:g} ran out {}", options.seconds,
+                                  inLevel ? "in " + currentStage : std::string("waiting at home")));
+    if (why.empty()) why.push_back("see the summary's couldNotPlay");
+    std::string text;
+    for (const std::string& w : why) text += (text.empty() ? "" : "; ") + w;
+    return text;
 }
 
 void Runner::OnLevelLine(const std::string& details) {
@@ -211,8 +335,23 @@ void Runner::OnLevelLine(const std::string& details) {
         inLevel = true;
         levelStarted = false;
         stallHandled = false;
+        challengeEntry = entryPending;
         entryPending = false;
         currentStage = details.substr(6);
+    } else if (const bool won = details.rfind("end ", 0) == 0 && EndResult(details) == "win",
+               lost = details.rfind("end ", 0) == 0 && EndResult(details).rfind("lose", 0) == 0;
+               won || lost) {
+        const std::string stage = details.substr(4, details.find(' ', 4) - 4);
+        // Every main stage is to be won: a loss is tried again in the same slot, up to a point.
+        if (options.allStages && !challengeEntry && lost) {
+            if (++losses[stage] < MaxTries)
+                ++retries;
+            else
+                givenUp.push_back(stage);
+        } else {
+            ++stagesPlayed;
+        }
+        inLevel = false;
     } else if (details.rfind("start ", 0) == 0) {
         levelStarted = true;
         levelStartTime = engine::Time::time();
@@ -252,9 +391,6 @@ void Runner::PlanStages() {
             challenges.push_back(id);
     }
     stageTarget = mainStages + static_cast<int>(challenges.size());
-    if (!options.secondsGiven)
-        options.seconds =
-            std::max(options.seconds, SecondsPerStage * static_cast<float>(stageTarget));
 }
 
 void Runner::DriveStages(ScreenPilot& screens) {
@@ -281,11 +417,12 @@ void Runner::DriveStages(ScreenPilot& screens) {
         facade.SendNotification("CLOSEPLOTWINDOW");
         facade.SendNotification("BATTLE_RESULT_REQUEST", false, "False");
     }
-    const bool more = stagesEntered < stageTarget;
-    const bool nextIsMain = stagesEntered < mainStages;
+    const int slots = stagesEntered - retries;
+    const bool more = slots < stageTarget;
+    const bool nextIsMain = slots < mainStages;
     screens.WantStage(more && nextIsMain);
     if (more && !nextIsMain && !inLevel && !entryPending && screens.AtHome())
-        EnterChallenge(challenges[static_cast<size_t>(stagesEntered - mainStages)]);
+        EnterChallenge(challenges[static_cast<size_t>(slots - mainStages)]);
 }
 
 // The home screen has no challenge page yet: the runner enters a challenge as that page's go
@@ -315,7 +452,8 @@ void Runner::EnterChallenge(int missionId) {
 bool Runner::RunDone(ScreenPilot& screens) {
     const bool visiting = !options.visits.empty();
     if (options.stages <= 0 && !options.allStages) return visiting && screens.AtHome();
-    if (!planned || stagesEntered < stageTarget || inLevel || entryPending || !screens.AtHome())
+    if (!planned || stagesEntered - retries < stageTarget || inLevel || entryPending ||
+        !screens.AtHome())
         return false;
     if (visiting && !visitsAgainAsked) {
         visitsAgainAsked = true;
@@ -352,7 +490,10 @@ bool Runner::WriteSummary(int exitCode) const {
     summary["firstErrors"] = firstErrors;
     // What could not be played, and why: the cause of exit code 5.
     summary["couldNotPlay"] = CouldNotPlay();
+    if (!stoppedLine.empty()) summary["stopped"] = stoppedLine;
     summary["game"] = GameSummary();
+    summary["report"] = report.ToJson();
+    if (plot) summary["plots"] = plot->Files();
     std::ofstream out(options.summaryJson);
     // Error texts may quote bytes from outside that are not UTF-8; they are shown replaced.
     out << summary.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";

@@ -71,7 +71,8 @@ void AdMediation::RequestBanner(const std::string& unit, BannerPosition position
     (void)position, (void)maxWidth, (void)maxHeight, (void)keywords, (void)userDataKeywords;
     Record("RequestBanner", unit);
     const AdUnitBehaviour& b = config.AdUnit(unit);
-    Later("BannerLoaded " + unit, config.adLoadDelay,
+    // The timeline's label says what the answer will be.
+    Later((b.fill ? "BannerLoaded " : "BannerFailed ") + unit, config.adLoadDelay,
           [this, unit, fill = b.fill, error = b.loadError] {
               if (fill)
                   events.BannerLoaded.Invoke("BannerLoaded", unit,
@@ -142,7 +143,7 @@ void AdMediation::RequestRewardedVideo(const std::string& unit,
         --failuresLeft[unit];
         fills = false;
     }
-    Later("RewardedVideoLoaded " + unit, config.adLoadDelay,
+    Later((fills ? "RewardedVideoLoaded " : "RewardedVideoFailed ") + unit, config.adLoadDelay,
           [this, unit, fills, error = b.loadError] {
               if (fills) {
                   loadedVideos.insert(unit);

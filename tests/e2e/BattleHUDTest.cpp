@@ -8,7 +8,7 @@ using e2e::GameRun;
 using e2e::RunGame;
 
 TEST(BattleHUD, OpensInTheFirstStageOnceThePlayerHasLoaded) {
-    GameRun run = RunGame({"--seconds", "5", "--dev"});
+    GameRun run = RunGame({"--seconds", "5", "--dev", "--trace", "default,register"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int entered = run.Find("level", "enter 1-1");
     ASSERT_GE(entered, 0) << run.output;
@@ -17,7 +17,7 @@ TEST(BattleHUD, OpensInTheFirstStageOnceThePlayerHasLoaded) {
     const int opened = run.Find("window", "open HUD", loaded);
     EXPECT_GT(opened, loaded) << run.output;
     EXPECT_EQ(run.Count("window", "open HUD"), 1);
-    EXPECT_GE(run.Find("notify", "RegistMediatorCommand Game.HUDMediator", loaded), 0);
+    EXPECT_GE(run.Find("register", "RegistMediatorCommand Game.HUDMediator", loaded), 0);
     for (const char* type :
          {"Game.HUDWindow", "Game.HUDMediator", "Game.BossHpBarComponent", "Game.BuffListComponent",
           "Game.TaskUIComponent", "Game.IntegralUIComponent"})

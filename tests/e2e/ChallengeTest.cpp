@@ -52,7 +52,7 @@ TEST(Challenge, TheAutopilotWinsTheFirstChallengeOfEachKind) {
                         {"level", "challenge 2001"},
                         {"level", "enter 2001"},
                         {"notify", "MISSIONSTATUSCHANGE 201"},
-                        {"battle", "pickup 28:"},
+                        {"battle", "pickup Score x"},
                         {"notify", "MISSIONCOMPLATE 201"},
                         {"level", "end 2001 win"},
                         {"level", "enter 3001"},

@@ -39,7 +39,7 @@ void WriteReturningPlayer(const fs::path& dataDir, int stage) {
 }  // namespace
 
 TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
-    GameRun run = RunGame({"--frames", "120"});
+    GameRun run = RunGame({"--frames", "120", "--trace", "default,proxy,register,sdk"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"startup", "hook InitializeProxy"},
                         {"proxy", "PersistentDataProxy"},
@@ -65,7 +65,7 @@ TEST(GameStartup, NewPlayerGoesStraightIntoTheFirstStage) {
                         {"level", "enter 1-1"},
                         {"event", "af_level af_level_start:1|"},
                         {"scene", "loaded Scene_Level01"},
-                        {"notify", "RegistMediatorCommand Game.SceneMediator"},
+                        {"register", "RegistMediatorCommand Game.SceneMediator"},
                         {"level", "player loaded"},
                         {"notify", "SET_CLOUD_OPEN"},
                         {"level", "start 1-1"}});
@@ -151,11 +151,12 @@ TEST(GameStartup, PendingOrdersAreGrantedOnceAcrossStarts) {
 }
 
 TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {
-    GameRun run = RunGame({"--frames", "90", "--dev", "--develop-testing"});
+    GameRun run =
+        RunGame({"--frames", "90", "--dev", "--develop-testing", "--trace", "default,register"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"notify", "LoadSceneCommand 90001 test"},
                         {"scene", "loaded Scene_LevelArt"},
-                        {"notify", "RegistMediatorCommand Game.TestingMediator"},
+                        {"register", "RegistMediatorCommand Game.TestingMediator"},
                         {"level", "player loaded"},
                         {"notify", "SET_CLOUD_OPEN"}});
     EXPECT_EQ(run.Count("level", "start"), 0) << "no level flow in the test level";

@@ -81,12 +81,13 @@ TEST(LevelFlow, TheAutopilotWinsTheFirstStageAndIsPaidOnce) {
 // A player who never moves is overrun: the stick goes, the revive offer runs out untouched, the
 // loss with its reason, the reward and the save, once each, then the result window and home.
 TEST(LevelFlow, AnIdlePlayerLosesTheFirstStageAndIsPaidOnce) {
-    GameRun run = RunGame({"--seconds", "60", "--dev", "--autopilot", "idle"});
+    GameRun run =
+        RunGame({"--seconds", "60", "--dev", "--autopilot", "idle", "--trace", "default,register"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
                         {"level", "enter 1-1"},
                         {"scene", "loaded Scene_Level01"},
-                        {"notify", "RegistMediatorCommand Game.SceneMediator"},
+                        {"register", "RegistMediatorCommand Game.SceneMediator"},
                         {"level", "player loaded"},
                         {"notify", "SET_CLOUD_OPEN"},
                         {"level", "start 1-1"},

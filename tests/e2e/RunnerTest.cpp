@@ -73,6 +73,10 @@ TEST(Runner, BadFlagsExitTwoWithAReadableMessage) {
         {"unknown autopilot", {"--autopilot", "fly"}, "--autopilot: expects play or idle"},
         {"platform answers missing", {"--platform-sim", "/nonexistent.json"}, "--platform-sim: "},
         {"unknown flag", {"--fly"}, "--fly"},
+        {"a flag a slip away from one", {"--stage", "3"}, "--stage: did you mean --stages?"},
+        {"an app folder that is no app",
+         {"--app-dir", "/nonexistent-app"},
+         "--app-dir: no packaged app in /nonexistent-app (it has no Resources folder)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,7 +93,7 @@ TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
     for (const char* line :
          {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
           "4 the profile was not saved", "5 the run could not play what it was asked",
-          "couldNotPlay", "--stages", "with --stages 700 per stage"})
+          "couldNotPlay", "--stages", "with --stages no limit", "stopped after <k> of <N>"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
@@ -101,17 +105,21 @@ TEST(Runner, GoodFlagsAtTheirLimitsRun) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.Find("startup", "run seed=18446744073709551615 clock=2024-02-29 23:59:59"), 0)
         << run.output;
+    // A date alone is its midnight, as --help says.
+    GameRun dateOnly = RunGame({"--frames", "2", "--clock", "2026-12-29"});
+    EXPECT_EQ(dateOnly.exitCode, 0) << dateOnly.output;
+    EXPECT_EQ(dateOnly.Find("startup", "clock=2026-12-29 00:00:00"), 0) << dateOnly.output;
 }
 
-// The default timeline is the full one less the bridge calls that carry analytics events: each
-// event is one "event" line. Lines end without blanks.
+// The default timeline leaves out the plumbing: registrations, proxies and the bridge calls behind
+// the game's own lines (each analytics event is one "event" line). Lines end without blanks.
 TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
     const std::vector<std::string> common = {"--frames", "90",      "--seed",
                                              "3",        "--clock", "2025-03-01 10:00:00"};
     std::vector<std::string> full = common;
     full.insert(full.end(), {"--trace",
-                             "startup,window,scene,level,battle,profile,log,proxy,notify,sdk,event,"
-                             "shop,pilot,input"});
+                             "startup,window,scene,level,battle,profile,log,notify,sdk,event,shop,"
+                             "pilot,input"});
     const GameRun byDefault = RunGame(common);
     const GameRun named = RunGame(full);
     ASSERT_EQ(byDefault.exitCode, 0) << byDefault.output;
@@ -119,14 +127,20 @@ TEST(Runner, DefaultTimelineShowsEachAnalyticsEventOnceAndNothingElseChanges) {
 
     std::vector<std::string> expected, got;
     for (const e2e::TraceLine& l : named.trace)
-        if (!(l.category == "sdk" && l.details.rfind("call reportEvent", 0) == 0))
+        if (!(l.category == "sdk" && l.details.rfind("call ", 0) == 0))
             expected.push_back(l.category + " " + l.details);
     for (const e2e::TraceLine& l : byDefault.trace) got.push_back(l.category + " " + l.details);
     EXPECT_EQ(got, expected);
 
     const int events = byDefault.Count("event", "af_");
     EXPECT_GE(events, 1);
-    EXPECT_EQ(byDefault.Count("sdk", "call reportEvent"), 0);
+    EXPECT_EQ(byDefault.Count("sdk", "call "), 0);
+    EXPECT_TRUE(byDefault.Category("proxy").empty());
+    EXPECT_TRUE(byDefault.Category("register").empty());
+    const GameRun registrations = RunGame({"--frames", "90", "--trace", "default,register"});
+    EXPECT_GT(registrations.Count("register", "RegistMediatorCommand"), 0)
+        << "named, the registrations show\n"
+        << registrations.output;
     EXPECT_EQ(named.Count("sdk", "call reportEvent"), events) << "named, the raw calls show";
     std::istringstream lines(byDefault.output);
     for (std::string line; std::getline(lines, line);)
@@ -211,6 +225,9 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
                   .dump()));
     const fs::path blocked = root / "a-file";
     Write(blocked, "x");
+    // A folder where the save's temporary file goes: the folder is fine, the save is not.
+    const fs::path stuck = root / "stuck";
+    fs::create_directories(stuck / "player.dat.tmp" / "keep");
 
     struct Case {
         const char* name;
@@ -251,8 +268,13 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
          3,
          "start-up failed: the tables bundle assets_main_tables failed to load",
          ""},
-        {"a profile that cannot be saved",
+        {"a data folder under a file",
          {"--frames", "200", "--data-dir", (blocked / "data").string()},
+         2,
+         "--data-dir: " + (blocked / "data").string() + " is not a folder that can be made",
+         ""},
+        {"a profile that cannot be saved",
+         {"--seconds", "60", "--data-dir", stuck.string()},
          4,
          "exit=4",
          ""},
@@ -264,13 +286,13 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
         {"a stage stalled",
          {"--stages", "1", "--app-dir", neverWon.string()},
          5,
-         "exit=5",
+         "stopped after 0 of 1 stages: 1-1 stalled after 600 game seconds",
          "stalled"},
         {"a stage that never starts",
          {"--stages", "1", "--seconds", "90", "--clock", "2026-12-29 10:00:00", "--data-dir",
           tired.string()},
          5,
-         "exit=5",
+         "stopped after 0 of 1 stages: --seconds 90 ran out waiting at home",
          "never started"},
         {"a summary that cannot be written in full",
          {"--frames", "30", "--summary-json", "/dev/full"},
@@ -305,4 +327,26 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
     EXPECT_NE(e2e::ReadFile(errors).find("cannot write the timeline to the standard output"),
               std::string::npos)
         << e2e::ReadFile(errors);
+}
+
+// Ctrl-C or a kill stops the run at the end of a frame: its end line and summary are written and
+// the exit code is the shell's for the signal.
+TEST(Runner, ASignalStopsTheRunWithItsEndLineAndSummary) {
+    e2e::TempFolder scratch;
+    for (const auto& [signal, code] : {std::pair<const char*, int>{"INT", 130}, {"TERM", 143}}) {
+        SCOPED_TRACE(signal);
+        const std::string out = (scratch.path() / "out.txt").string();
+        const std::string summary = (scratch.path() / "summary.json").string();
+        const std::string command = std::string("timeout --preserve-status -s ") + signal + " 4 " +
+                                    GAME_EXE + " --realtime --seconds 60 --data-dir " +
+                                    (scratch.path() / "data").string() + " --summary-json " +
+                                    summary + " > " + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, code) << e2e::ReadFile(out);
+        EXPECT_NE(e2e::ReadFile(out).find("exit=" + std::to_string(code)), std::string::npos)
+            << e2e::ReadFile(out);
+        const auto written = nlohmann::json::parse(e2e::ReadFile(summary), nullptr, false);
+        ASSERT_FALSE(written.is_discarded()) << e2e::ReadFile(out);
+        EXPECT_EQ(written["exitCode"], code);
+    }
 }

@@ -142,6 +142,9 @@ TEST(SaveHardening, TwoDamagedSavesUnderTheSameClockAreBothKept) {
         GameRun run = RunGame({"--frames", "60", "--clock", "2026-12-01 12:00:00", "--data-dir",
                                data.path().string()});
         ASSERT_EQ(run.exitCode, 0) << run.output;
+        // Said on the default timeline, not only with --dev.
+        EXPECT_EQ(run.Count("profile", "damaged "), 1) << run.output;
+        EXPECT_EQ(run.Count("profile", ", kept as player.dat.bad-"), 1) << run.output;
     }
     std::vector<std::string> kept;
     for (const auto& [name, bytes] : Snapshot(data.path()))
@@ -151,14 +154,18 @@ TEST(SaveHardening, TwoDamagedSavesUnderTheSameClockAreBothKept) {
     for (const std::string& bytes : damaged) EXPECT_TRUE(kept[0] == bytes || kept[1] == bytes);
 }
 
-TEST(SaveHardening, AStoreThatCannotWriteIsReportedOnceAndTheRunFails) {
+// A data folder that can never hold a save is refused before anything is played, and left as
+// it was.
+TEST(SaveHardening, AStoreThatCannotWriteIsRefusedAtStart) {
     e2e::TempFolder scratch;
     const fs::path blocked = scratch.path() / "file";
     WriteBytes(blocked, "x");
     GameRun run = RunGame({"--frames", "200", "--data-dir", (blocked / "data").string()});
-    EXPECT_EQ(run.exitCode, 4) << run.output;
-    EXPECT_EQ(run.Count("profile", "error player not written"), 1) << run.output;
-    EXPECT_EQ(run.Count("profile", "saved"), 0);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("--data-dir: " + (blocked / "data").string()), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.Find("startup", "run seed="), -1) << "nothing ran";
+    EXPECT_EQ(e2e::ReadFile(blocked), "x");
 }
 
 TEST(SaveHardening, SimulatedAnswersOutOfRangeAreRefusedNamingTheField) {

@@ -41,7 +41,11 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     e2e::TempFolder data;
     GameRun run = RunGame({"--stages", "2", "--seconds", "100", "--clock", Clock, "--data-dir",
                            data.path().string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Cut short inside the second stage, which it says.
+    ASSERT_EQ(run.exitCode, 5) << run.output;
+    EXPECT_NE(run.output.find("stopped after 1 of 2 stages: --seconds 100 ran out in 1-2"),
+              std::string::npos)
+        << run.output;
     ExpectInOrder(run, {{"level", "enter 1-1"},
                         {"level", "end 1-1 win"},
                         {"window", "close Joystick"},
@@ -84,11 +88,61 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     // Counted from the current stage: a returning player starts at home and enters stage 2.
     GameRun returning = RunGame(
         {"--stages", "1", "--seconds", "20", "--clock", Clock, "--data-dir", data.path().string()});
-    ASSERT_EQ(returning.exitCode, 0) << returning.output;
+    ASSERT_EQ(returning.exitCode, 5) << "cut short in the stage\n" << returning.output;
     ExpectInOrder(returning, {{"profile", "loaded chapter=1 stage=2"},
                               {"window", "open StandByView"},
                               {"pilot", "start"},
                               {"event", "af_level af_level_start:2|"},
                               {"level", "enter 1-2"}});
     EXPECT_EQ(returning.Count("level", "enter "), 1);
+}
+
+// A new player asked for ten stages plays ten, waiting at home for stamina where it runs out,
+// and the closing report has a row for each, the profile before and after, and the same in the
+// summary.
+TEST(Stages, TenStagesFromANewPlayerAreTenLevelEndsAndTheReportHasARowForEach) {
+    e2e::TempFolder data;
+    const std::string summaryPath = (data.path() / "summary.json").string();
+    GameRun run = RunGame({"--stages", "10", "--clock", Clock, "--data-dir",
+                           (data.path() / "profile").string(), "--summary-json", summaryPath});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.Count("level", "end "), 10) << run.output;
+    EXPECT_NE(run.output.find("report: 10 stages played"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("profile: gold "), std::string::npos);
+    EXPECT_NE(run.output.find("errors: "), std::string::npos);
+
+    std::ifstream in(summaryPath);
+    const auto summary = engine::Json::parse(in, nullptr, false);
+    ASSERT_FALSE(summary.is_discarded());
+    const engine::Json& rows = summary["report"]["stages"];
+    ASSERT_EQ(rows.size(), 10u) << rows.dump();
+    EXPECT_EQ(rows[0]["stage"], "1-1");
+    EXPECT_EQ(rows[0]["result"], "win");
+    EXPECT_GT(rows[0]["kills"].get<int>(), 0);
+    EXPECT_GT(rows[0]["seconds"].get<double>(), 0);
+    EXPECT_GT(rows[0]["heroHp"].get<int64_t>(), 0) << "the hero won alive";
+    EXPECT_GT(rows[1]["staminaSpent"].get<int>(), 0) << "the start button's cost";
+    // The first stage's gold is paid by the result window with the video: three times.
+    bool gold = false;
+    for (const auto& r : rows[0]["rewards"])
+        if (r["id"] == 20) {
+            gold = true;
+            EXPECT_EQ(r["paid"].get<int64_t>(), 3 * r["amount"].get<int64_t>()) << r.dump();
+            EXPECT_FALSE(r["name"].get<std::string>().empty());
+        }
+    EXPECT_TRUE(gold) << rows[0].dump();
+    const engine::Json& profile = summary["report"]["profile"];
+    EXPECT_GT(profile["after"]["gold"].get<int64_t>(), profile["before"]["gold"].get<int64_t>());
+    EXPECT_GT(profile["after"]["stage"].get<int>(), profile["before"]["stage"].get<int>());
+    EXPECT_TRUE(summary["couldNotPlay"].empty()) << summary["couldNotPlay"].dump();
+}
+
+// A run whose --seconds end before its stages are played says how far it came and exits 5.
+TEST(Stages, ARunCutShortByItsSecondsSaysHowFarItCameAndExitsFive) {
+    GameRun run = RunGame({"--stages", "3", "--seconds", "30", "--clock", Clock});
+    EXPECT_EQ(run.exitCode, 5) << run.output;
+    EXPECT_NE(run.output.find("stopped after 0 of 3 stages: --seconds 30 ran out in 1-1"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("1-1    unfinished"), std::string::npos) << run.output;
 }

@@ -10,6 +10,7 @@
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/SkillExplosion.h"
 #include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/TraceNames.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"
 
@@ -65,7 +66,10 @@ void DamageableComponent::TakeDamage(BattlePropertyVO* src, float damageScale, g
     if (!counts) return;
     const int64_t before = vo->hp;
     battleProxy->TakeDamage(vo, src, damageScale);
-    engine::Trace::Event("combat", "hit {} {} hp={}", self->GUID, before - vo->hp, vo->hp);
+    // Named by its record: the killing blow has already cleared the entity's own uid.
+    if (engine::Trace::IsOn("combat"))
+        engine::Trace::Write("combat", fmt::format("hit {} {} hp={}", TraceNames::Fighter(vo->uid),
+                                                   before - vo->hp, vo->hp));
     // A killed exploder still blasts.
     if (self->IsAlive && vo->hp < 1 && vo->skillVO.Type == 2)
         if (auto* melee = self->GetComponent<MeleeAttackComponent>())

@@ -13,6 +13,7 @@
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
 #include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/TraceNames.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/DropData.h"
@@ -136,7 +137,7 @@ void PursuitComponent::OnHit(Entity* target) {
     Entity* self = entity;
     const DropItem* record = userdata.get();
     if (record->vo) {
-        engine::Trace::Event("battle", "pickup {}", record->ToString());
+        engine::Trace::Event("battle", "pickup {}", TraceNames::Pickup(*record));
         ApplyItem(target, *record, *record->vo);
         ShowPickEffect(target, *record->vo);
         if (record->vo->SoundId > 0 && dataProxy)

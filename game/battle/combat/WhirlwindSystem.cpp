@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/TraceNames.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void WhirlwindSystem::OnUpdate(int index, Entity* entity, WhirlwindComponent* wh
         ++hits;
     }
     struck.clear();
-    engine::Trace::Event("combat", "whirlwind {} hits={}", self, hits);
+    engine::Trace::Event("combat", "whirlwind {} hits={}", TraceNames::Fighter(self), hits);
 }
 
 void WhirlwindSystem::PostUpdate(float delta) {

@@ -1,6 +1,7 @@
 // The level director's skills: the player's fury skill (its drain, effects and whirlwind) and
 // the auras enemies carry.
 #include "game/battle/director/SceneComponent.h"
+#include "game/battle/state/TraceNames.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
@@ -65,7 +66,8 @@ void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
     // A re-fire starts afresh; the old effects go too, as nothing else would return them.
     EndSpecialSkill();
     vo->onSkill = true;
-    engine::Trace::Event("combat", "fury skill {} type={}", uid, vo->skillVO.Type);
+    engine::Trace::Event("combat", "fury skill {} type={}", TraceNames::Fighter(uid),
+                         vo->skillVO.Type);
 
     const Life life = CurrentLife();
     skillTimer = timers->AddFrameExecuteTask([life, uid]() -> bool {
@@ -91,7 +93,7 @@ void SceneComponent::ReleaseSpecialSkill(const std::string& uid) {
         RecycleShown(s->cameraEffect);
         RecycleShown(s->skillEffect);
         s->skillTimer = {};
-        engine::Trace::Event("combat", "fury skill {} ended", uid);
+        engine::Trace::Event("combat", "fury skill {} ended", TraceNames::Fighter(uid));
         return true;
     });
 

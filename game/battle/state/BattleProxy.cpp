@@ -15,6 +15,7 @@
 #include "game/battle/state/ProxyLookup.h"
 #include "game/battle/state/SceneProxy.h"
 #include "game/battle/state/TaskProxy.h"
+#include "game/battle/state/TraceNames.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/ChapterProxy.h"
@@ -239,7 +240,7 @@ void BattleProxy::SetBossDropHp(const std::string& uid, int add) {
 }
 
 void BattleProxy::SendDrop(const std::vector<DropItem>& items, const std::string& uid) {
-    engine::Trace::Event("battle", "drop {} {}", uid, items.size());
+    engine::Trace::Event("battle", "drop {} {}", TraceNames::Fighter(uid), items.size());
     SendNotification(DROP_ITEM, items, uid);
 }
 
@@ -309,7 +310,7 @@ void BattleProxy::MonsterTakeDeath(BattlePropertyVO* src, BattlePropertyVO* targ
 }
 
 void BattleProxy::AnnounceDeath(BattlePropertyVO& target, const char* notification) {
-    engine::Trace::Event("battle", "die {} {} {}", target.npcId, target.uid,
+    engine::Trace::Event("battle", "die {} {} {}", target.npcId, TraceNames::Fighter(target.uid),
                          static_cast<int>(target.npcType));
     SendNotification(notification, &target);
 }
@@ -475,7 +476,7 @@ void BattleProxy::AddBuffWithRow(Entity* entity, BattlePropertyVO& vo, int buffI
         vo.buffList[row->Group] = std::move(created);
         buff.Start([this](BuffDataVO& b) { BuffStopCallback(b); },
                    [this](BuffDataVO& b) { BuffTriggerCallback(b); });
-        engine::Trace::Event("battle", "buff add {} {}", buffId, vo.uid);
+        engine::Trace::Event("battle", "buff add {} {}", buffId, TraceNames::Fighter(vo.uid));
         SendNotification(ADD_BUFF, &buff);
         if (row->DurationEffect > 0 && parent) {
             const EffectConfigData* effect =
@@ -580,7 +581,8 @@ void BattleProxy::BuffStopCallback(BuffDataVO& buffData) {
         target->buffList.erase(running);
     }
     buffData.Release();
-    engine::Trace::Event("battle", "buff remove {} {}", buffData.id, target->uid);
+    engine::Trace::Event("battle", "buff remove {} {}", buffData.id,
+                         TraceNames::Fighter(target->uid));
     SendNotification(REMOVE_BUFF, &buffData);
     // `owned` ends the buff's life here, after every listener has seen it.
 }

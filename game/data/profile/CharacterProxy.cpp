@@ -69,7 +69,7 @@ void CharacterProxy::LoadPlayerData() {
         engine::Log::Error(
             "CharacterProxy::LoadPlayerData: the saved profile has no weapon to mount; it is "
             "kept aside and a new player starts");
-        saveProxy->SetAside(PersistentKey);
+        saveProxy->SetAside(PersistentKey, "no weapon to mount");
         saved.reset();
     }
     if (saved) {

@@ -143,7 +143,7 @@ std::optional<std::string> PersistentDataProxy::ReadFile(const std::string& key)
             return std::nullopt;
         case ReadResult::Damaged:
             engine::Log::Error("PersistentDataProxy::ReadFile: {}", reason);
-            SetAside(key);
+            SetAside(key, reason);
             return std::nullopt;
     }
     return std::nullopt;
@@ -158,13 +158,13 @@ std::optional<engine::Json> PersistentDataProxy::ParseSaved(const std::string& k
     if (!json || !json->is_object()) {
         engine::Log::Error("PersistentDataProxy::ReadFile: {} is not a saved object{}{}", key,
                            error.empty() ? "" : ": ", error);
-        SetAside(key);
+        SetAside(key, key + " is not a saved object");
         return std::nullopt;
     }
     return json;
 }
 
-void PersistentDataProxy::SetAside(const std::string& key) {
+void PersistentDataProxy::SetAside(const std::string& key, const std::string& reason) {
     if (preferences || !IsValidKey(key) || !isAvailable()) return;
     const std::string path = FilePath(key);
     std::error_code ec;
@@ -179,6 +179,9 @@ void PersistentDataProxy::SetAside(const std::string& key) {
         const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         if (engine::FileAccess::RenameNoReplace(path, aside, error)) {
             engine::Log::Error("PersistentDataProxy: unreadable save kept as {}", aside);
+            // Said whatever the build: a player whose progress is gone should know why.
+            engine::Trace::Event("profile", "damaged {}, kept as {}", reason,
+                                 fs::path(aside).filename().string());
             return;
         }
         if (!fs::exists(aside, ec)) break;  // failed for another reason than a taken name

@@ -58,7 +58,7 @@ public:
             // The reader's message quotes the value; a save's contents stay out of the log.
             engine::Log::Error("PersistentDataProxy::ReadFile: {} does not map onto its record",
                                key);
-            SetAside(key);
+            SetAside(key, key + " does not map onto its record");
             return std::nullopt;
         }
         return data;
@@ -66,8 +66,9 @@ public:
 
     static void DeleteFile(const std::string& key);
     // Keeps a damaged save beside the new one ("<key>.dat.bad-<ticks>"); preferences are left
-    // as they are. Also for a save that reads but cannot be played.
-    void SetAside(const std::string& key);
+    // as they are. Also for a save that reads but cannot be played. The timeline says why, in
+    // `reason`.
+    void SetAside(const std::string& key, const std::string& reason = "unreadable");
 
     // The app's persistent data folder (engine::AppPaths), shared by all stores.
     static const std::string& persistentDataPath();

@@ -27,13 +27,16 @@ void NotificationTrace::Install() {
     engine::Facade& facade = engine::Facade::Instance();
     if (listener && facade.HasListener(listener)) return;
     listener = facade.AddListener([](const engine::Notification& n) {
-        if (!engine::Trace::IsOn("notify")) return;
+        // Mediators registered and removed are plumbing: a category of their own.
+        const char* category =
+            n.Name().find("MediatorCommand") != std::string::npos ? "register" : "notify";
+        if (!engine::Trace::IsOn(category)) return;
         if (!engine::Facade::Instance().HasCommand(n.Name()) && !IsMarked(n.Name())) return;
         std::string line = n.Name();
         const std::string body = BodyText(n.Body());
         if (!body.empty()) line += " " + body;
         if (!n.Type().empty()) line += " " + n.Type();
-        engine::Trace::Write("notify", line);
+        engine::Trace::Write(category, line);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,13 @@ TEST(AdMediation, FailuresFollowTheConfiguration) {
     AndroidSide::Get().Configure(config);
     AdMediation& ads = AdMediation::Get();
     EventLog log(ads);
+    // The timeline names each answer as it is: a load that fails is no "loaded" line.
+    std::vector<std::string> traced;
+    Trace::Enable("sdk");
+    Trace::SetSink([&traced](const std::string& category, const std::string& details) {
+        if (category == "sdk" && details.rfind("event RewardedVideo", 0) == 0)
+            traced.push_back(details);
+    });
     for (const char* u : {"empty", "flaky", "early", "broken"})
         ads.RequestRewardedVideo(u, {}, "", "", 0, 0, "");
     Wait(1);
@@ -73,6 +81,14 @@ TEST(AdMediation, FailuresFollowTheConfiguration) {
             "loaded broken", "shown early", "playfail broken renderer crashed",
             "failed empty No video loaded for ad unit.", "loaded flaky", "closed early"}));
     EXPECT_EQ(ads.RequestCount("flaky"), 2);
+    EXPECT_EQ(traced,
+              (std::vector<std::string>{
+                  "event RewardedVideoFailed empty", "event RewardedVideoFailed flaky",
+                  "event RewardedVideoLoaded early", "event RewardedVideoLoaded broken",
+                  "event RewardedVideoShown early", "event RewardedVideoFailedToPlay broken",
+                  "event RewardedVideoFailed empty", "event RewardedVideoLoaded flaky",
+                  "event RewardedVideoClosed early"}));
+    Trace::Enable("sdk", false);
 }
 
 TEST(AdMediation, BannersAndInterstitialsByUnit) {
