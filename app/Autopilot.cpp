@@ -32,7 +32,7 @@ constexpr float FlagPatience = 60;    // seconds stood on a flag that shows no p
 constexpr float FacingCone = 40;  // degrees either side of the body's look
 constexpr float AimHold = 0.2f;   // seconds stood still once turned, for the gun to take it
 constexpr float TurnRest = 0.6f;  // seconds between turns, so a target out of reach is let be
-constexpr float LockedCone = 10;  // degrees: a body turned to a target looks right at it
+constexpr float LockedCone = 25;  // degrees: a body turned to a target looks right at it
 constexpr float LockedNear = 14;  // metres: as far as any gun takes a target
 
 // The fury button is tapped by a second finger: the first one holds the joystick.
