@@ -27,6 +27,13 @@ constexpr float StuckAfter = 0.6f;    // seconds without moving while steered
 constexpr float LootNear = 10.0f;     // metres: loot worth a detour when the task is not about it
 constexpr float Feeler = 2.5f;        // metres looked ahead for walls
 constexpr float FlagPatience = 60;    // seconds stood on a flag that shows no progress
+// Guns that cover only what is ahead find nothing behind a hero that runs from it: the body has
+// to look at a target for the gun to take it.
+constexpr float FacingCone = 40;  // degrees either side of the body's look
+constexpr float AimHold = 0.2f;   // seconds stood still once turned, for the gun to take it
+constexpr float TurnRest = 0.6f;  // seconds between turns, so a target out of reach is let be
+constexpr float LockedCone = 25;  // degrees: a body turned to a target looks right at it
+constexpr float LockedNear = 14;  // metres: as far as any gun takes a target
 
 // The fury button is tapped by a second finger: the first one holds the joystick.
 constexpr int FuryFinger = 1;
@@ -270,6 +277,37 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
     return plan;
 }
 
+void Autopilot::FaceTheTarget(const PilotSight& sight, Plan& plan, float deltaSeconds) {
+    turnRest = std::max(0.0f, turnRest - deltaSeconds);
+    if (aimHold > 0) {
+        aimHold -= deltaSeconds;
+        if (aimHold <= 0) turnRest = TurnRest;
+        plan.name = "aim";
+        plan.want = glm::vec2(0.0f);
+        return;
+    }
+    const PilotSight::Thing* target = plan.about;
+    if (!target || (plan.name != "fire" && plan.name != "back off") ||
+        !sight.InSight(target->position))
+        return;
+    if (sight.Facing(target->position, FacingCone)) {
+        if (lastPlan == "turn") {
+            aimHold = AimHold;
+            plan.name = "aim";
+            plan.want = glm::vec2(0.0f);
+        }
+        return;
+    }
+    // A body that looks straight at some enemy has its gun on one: the gun picks its own.
+    for (const PilotSight::Thing& t : sight.things)
+        if ((t.kind == Kind::Enemy || t.kind == Kind::Crystal) && t.distance < LockedNear &&
+            sight.Facing(t.position, LockedCone))
+            return;
+    if (turnRest > 0) return;
+    plan.name = "turn";
+    plan.want = Flat(target->position - sight.heroAt);
+}
+
 void Autopilot::Tick(float deltaSeconds) {
     if (mode == Mode::Idle) return;
     PressFuryWhenLive();
@@ -284,6 +322,7 @@ void Autopilot::Tick(float deltaSeconds) {
     if (seenHero) walked += glm::length(glm::vec2(at.x - lastPosition.x, at.z - lastPosition.z));
     seenHero = true;
     Plan plan = Decide(sight, deltaSeconds);
+    FaceTheTarget(sight, plan, deltaSeconds);
     glm::vec2 want = plan.want;
     const bool steering = glm::length(want) > 0;
     if (steering) want = AroundWalls(sight, want);

@@ -1,5 +1,6 @@
 #include "app/PilotSight.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace app {
@@ -134,6 +136,12 @@ PilotSight PilotSight::Look() {
     }
     if (!sight.hero) return sight;
     sight.heroAt = sight.hero->transform().position();
+    // The body turns to what the gun is on, or else to where the hero walks.
+    if (auto* body = sight.hero->GetComponentInChildren<engine::Animator>()) {
+        const glm::vec3 f = body->sceneObject()->transform().forward();
+        const glm::vec2 flat(f.x, f.z);
+        if (glm::length(flat) > 1e-4f) sight.heroFacing = glm::normalize(flat);
+    }
     for (engine::Collider* c : colliders) {
         engine::SceneObject* o = c->sceneObject();
         if (!o || !o->activeInHierarchy() || o == sight.hero) continue;
@@ -178,6 +186,13 @@ const PilotSight::Thing* PilotSight::Nearest(Kind kind) const {
 int PilotSight::Count(Kind kind) const {
     return static_cast<int>(std::count_if(things.begin(), things.end(),
                                           [kind](const Thing& t) { return t.kind == kind; }));
+}
+
+bool PilotSight::Facing(const glm::vec3& point, float degrees) const {
+    const glm::vec2 d(point.x - heroAt.x, point.z - heroAt.z);
+    const float length = glm::length(d);
+    if (length < 1e-3f || glm::length(heroFacing) < 0.5f) return true;
+    return glm::dot(d / length, heroFacing) >= std::cos(glm::radians(degrees));
 }
 
 bool PilotSight::InSight(const glm::vec3& point) const {

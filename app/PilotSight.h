@@ -32,6 +32,7 @@ struct PilotSight {
 
     engine::SceneObject* hero = nullptr;
     glm::vec3 heroAt{0.0f};
+    glm::vec2 heroFacing{0.0f};     // where the hero's body looks, flat (x, z), unit or zero
     std::vector<Thing> things;      // nearest first
     std::vector<Bar> occupyBars;    // the occupy progress bars on screen
     std::vector<glm::vec4> blocks;  // walls and obstacles on the ground: min x, min z, max x, max z
@@ -41,6 +42,8 @@ struct PilotSight {
     static PilotSight Look();
 
     const Thing* Nearest(Kind kind) const;
+    // Whether the hero's body looks at the point, within `degrees` either side.
+    bool Facing(const glm::vec3& point, float degrees) const;
     int Count(Kind kind) const;
     // Whether a walk of `length` metres from `from` along `direction` (flat, unit) runs into a
     // wall or an obstacle, with room for the hero's body.

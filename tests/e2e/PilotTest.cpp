@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using e2e::ExpectInOrder;
 using e2e::GameRun;
@@ -43,5 +44,22 @@ TEST(Pilot, TheFuryTapsLeaveTheJoystickDragAloneAndTheFirstStageIsWon) {
         // The stick is let go between the waves, so it hides and shows again.
         EXPECT_GE(run.Count("input", "joystick show"), 2) << run.output;
         EXPECT_GE(run.Count("input", "joystick hide"), 1) << run.output;
+    }
+}
+
+// A new player's first four stages, each won at the first try on seeds where the pilot used to
+// stall or die: a pack's gun that covers only what is ahead (stage 1-2) takes the enemy the hero
+// runs from once the hero turns to it.
+TEST(Pilot, ANewPlayerWinsTheFirstFourStagesAtTheFirstTry) {
+    for (const char* seed : {"2", "7", "15"}) {
+        SCOPED_TRACE(seed);
+        GameRun run = RunGame({"--stages", "4", "--seed", seed, "--trace", "level"});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        std::vector<std::string> ends;
+        for (const auto& line : run.Category("level"))
+            if (line.details.rfind("end ", 0) == 0) ends.push_back(line.details);
+        EXPECT_EQ(ends, (std::vector<std::string>{"end 1-1 win", "end 1-2 win", "end 1-3 win",
+                                                  "end 1-4 win"}))
+            << run.output.substr(0, 2000);
     }
 }
