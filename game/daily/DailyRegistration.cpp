@@ -6,7 +6,9 @@
 #include "game/daily/NextChestHintComponent.h"
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotProxy.h"
+#include "game/daily/SignInWindow.h"
 #include "game/daily/UpdateSignInDataCommand.h"
+#include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
 
 namespace game {
@@ -20,6 +22,11 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");
     ClassRegistry::Register<UIComponent, NextSignInRewardComponent>(
         "Game.NextSignInRewardComponent");
+    ClassRegistry::Register<UIWindow, SignInWindow>("Game.SignInWindow");
+    ClassRegistry::Register<UIComponent, SignInRewardItem>("Game.SignInRewardItem");
+    ClassRegistry::Register<UIComponent, PlatformImgComponent>("Game.PlatformImgComponent");
+    NotificationTrace::Mark("REFRESH_SIGNINREWARD");
+    NotificationTrace::Mark("SIGNIN_CLOSEWINDOW");
     StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
 }
 
