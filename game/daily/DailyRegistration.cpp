@@ -4,6 +4,7 @@
 #include "game/daily/GuidanceManager.h"
 #include "game/daily/GuideProxy.h"
 #include "game/daily/NextChestHintComponent.h"
+#include "game/daily/NextRewardHintWindows.h"
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotProxy.h"
 #include "game/daily/SignInWindow.h"
@@ -25,6 +26,10 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<UIWindow, SignInWindow>("Game.SignInWindow");
     ClassRegistry::Register<UIComponent, SignInRewardItem>("Game.SignInRewardItem");
     ClassRegistry::Register<UIComponent, PlatformImgComponent>("Game.PlatformImgComponent");
+    ClassRegistry::Register<UIWindow, MainPanelNextSignInRewardWindow>(
+        "Game.MainPanelNextSignInRewardWindow");
+    ClassRegistry::Register<UIWindow, MainPanelTreasureBoxHintWindow>(
+        "Game.MainPanelTreasureBoxHintWindow");
     NotificationTrace::Mark("REFRESH_SIGNINREWARD");
     NotificationTrace::Mark("SIGNIN_CLOSEWINDOW");
     StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
