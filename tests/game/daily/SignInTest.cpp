@@ -6,6 +6,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "game/daily/DailyRegistration.h"
@@ -216,7 +217,9 @@ TEST_F(SignInTest, SlotsShowTheWeaponGlowAndCountsAndGoBackToThePoolOnClose) {
         glow.greenEff->activeSelf() + glow.buleEff->activeSelf() + glow.purpleEff->activeSelf(), 1);
     engine::Template* slot = w->rewardTemplate;
     EXPECT_EQ(SceneObjectPool::CountSpawned(slot), 6);
-    w->OnCloseBtnDown();  // what the background does
+    // A tap on the background below the pop-up closes it.
+    engine::PointerDriver::PressAt({360, 5});
+    Frame();
     Frames(3);
     EXPECT_FALSE(IsOpen("SignIn"));
     EXPECT_EQ(SceneObjectPool::CountSpawned(slot), 0);
