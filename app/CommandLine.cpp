@@ -125,8 +125,11 @@ std::string CategoryHelp() {
         text += fmt::format("  {:<8} {}{}\n", c.name, c.shows, isDefault ? "" : " (not default)");
     }
     text +=
-        "\nExit codes: 0 a clean run, 2 bad flags or visit files, 3 the start-up failed, 4 the "
-        "profile was not saved.\n";
+        "\nExit codes: 0 a clean run; 2 bad flags, visit files or input files, or a timeline "
+        "that cannot be written; 3 the start-up failed (a tables bundle that does not load "
+        "included); 4 the profile was not saved; 5 the run could not play what it was asked (a "
+        "level abandoned, a stage stalled, a stage of --stages never started: the summary's "
+        "couldNotPlay says which) or its summary or timeline could not be written in full.\n";
     return text;
 }
 

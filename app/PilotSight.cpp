@@ -3,9 +3,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/SceneWorld.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDriver.h"
@@ -98,7 +98,7 @@ void LookAtPanels(PilotSight& sight) {
                     if (line->sceneObject()->name == "CountDown") sight.missionLine = line->text;
                 break;
             }
-    for (engine::Canvas* canvas : engine::SceneWorld::Get().FindObjectsOfType<engine::Canvas>()) {
+    for (engine::Canvas* canvas : engine::Canvas::EnabledCanvases()) {
         engine::SceneObject* bar = canvas->sceneObject();
         if (!bar || !bar->activeInHierarchy() || !StartsWith(bar->name, OccupyBar)) continue;
         PilotSight::Bar seen{bar->transform().position(), 0};
@@ -119,7 +119,12 @@ PilotSight PilotSight::Look() {
     const int loot = engine::Layers::NameToLayer("TransparentFX");
     const int ground = engine::Layers::NameToLayer("Ground");
     const int walls = engine::Layers::NameToLayer("Default");
-    auto colliders = engine::SceneWorld::Get().FindObjectsOfType<engine::Collider>();
+    // The physics world's own list: no walk over the scene every frame.
+    static std::vector<engine::Collider*> colliders;
+    colliders.clear();
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
+    physics.ForEachCollider([](engine::Collider* c) { colliders.push_back(c); });
+    bool synced = false;
     for (engine::Collider* c : colliders) {
         engine::SceneObject* o = c->sceneObject();
         if (o && o->activeInHierarchy() && o->layer() == player && !c->isTrigger) {
@@ -140,11 +145,14 @@ PilotSight PilotSight::Look() {
             kind = Kind::Hostage;
         else if (o->layer() == loot && Glows(*o))
             kind = Kind::Loot;
-        else if (c->isTrigger && StartsWith(name, "Occupy_Flag"))
-            kind = Kind::Flag;
+        else if (StartsWith(name, "Occupy_Flag"))
+            kind = Kind::Flag;  // solid once it stands, but a flag to walk to, not a wall
         else {
             if (o->layer() == walls && !c->isTrigger && o->layer() != ground) {
-                const engine::Bounds b = c->bounds();
+                // One sync for all the walls: reading them moves nothing.
+                if (!synced) physics.Sync();
+                synced = true;
+                const engine::Bounds b = physics.SyncedColliderBounds(c);
                 // Only what stands in the hero's way: not the floor, not what it walks under.
                 if (b.min().y < sight.heroAt.y + 1.0f && b.max().y > sight.heroAt.y + 0.2f)
                     sight.blocks.push_back({b.min().x, b.min().z, b.max().x, b.max().z});

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include "app/Autopilot.h"
+#include "app/CommandLine.h"
 #include "app/GameLauncher.h"
 #include "app/Registration.h"
 #include "app/ScreenPilot.h"
@@ -26,8 +27,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -112,6 +115,12 @@ int Runner::Run() {
 
     engine::Trace::Event("startup", "run seed={} clock={}", options.seed,
                          engine::DateTime::FromTicks(engine::Clock::LocalTicks()).ToString());
+    // A timeline that cannot be written is refused before anything is played.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "cannot write the timeline to the standard output: %s\n",
+                     std::strerror(errno));
+        return CommandLine::BadFlags;
+    }
     StartGame(options);
 
     engine::Runtime& runtime = engine::Runtime::Get();
@@ -145,22 +154,55 @@ int Runner::Run() {
             last = now;
         }
         if (options.aroundFrame) options.aroundFrame(true);
+        const auto frameStart = std::chrono::steady_clock::now();
         runtime.Step(dt);
+        const auto frameEnd = std::chrono::steady_clock::now();
         if (options.aroundFrame) options.aroundFrame(false);
         ++framesRun;
+        const auto pilotStart = std::chrono::steady_clock::now();
         // After each frame: the pilot looks, then queues the input of the next one.
         DriveStages(screens);
         screens.Tick(dt);
         pilot.Tick(dt);
+        const auto pilotEnd = std::chrono::steady_clock::now();
+        frameSeconds += std::chrono::duration<double>(frameEnd - frameStart).count();
+        pilotSeconds += std::chrono::duration<double>(pilotEnd - pilotStart).count();
     }
     runtime.Quit();
-    const int exitCode = RunExitCode();
+    int exitCode = RunExitCode();
+    if (exitCode == 0 && !CouldNotPlay().empty()) exitCode = CouldNotPlayCode;
     engine::Trace::Event("startup", "end frames={} exit={}", framesRun, exitCode);
-    std::fflush(stdout);
+    // Lines lost on a full disk are a run that did not report what it did.
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && exitCode == 0) {
+        std::fprintf(stderr, "the timeline could not be written in full: %s\n",
+                     std::strerror(errno));
+        exitCode = CouldNotPlayCode;
+    }
     wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    WriteSummary(exitCode);
+    if (!WriteSummary(exitCode)) {
+        std::fprintf(stderr, "--summary-json: %s could not be written in full\n",
+                     options.summaryJson.c_str());
+        if (exitCode == 0) exitCode = CouldNotPlayCode;
+    }
     return exitCode;
+}
+
+engine::Json Runner::CouldNotPlay() const {
+    engine::Json out = engine::Json::array();
+    for (const std::string& end : levelEnds) {
+        const size_t space = end.find(' ');
+        const std::string result = space == std::string::npos ? "" : end.substr(space + 1);
+        if (result == "stalled" || result.rfind("abandoned", 0) == 0)
+            out.push_back({{"stage", end.substr(0, space)},
+                           {"result", result == "stalled" ? "stalled" : "abandoned"}});
+    }
+    // Asked for by --stages and never entered while the run's time lasted; a run cut short
+    // by --frames stopped where it was asked to.
+    const bool severalStages = options.stages > 0 || options.allStages;
+    if (severalStages && options.frames <= 0 && planned && stagesEntered < stageTarget)
+        out.push_back({{"stages", stageTarget - stagesEntered}, {"result", "never started"}});
+    return out;
 }
 
 void Runner::OnLevelLine(const std::string& details) {
@@ -282,8 +324,8 @@ bool Runner::RunDone(ScreenPilot& screens) {
     return screens.AtHome();
 }
 
-void Runner::WriteSummary(int exitCode) const {
-    if (options.summaryJson.empty()) return;
+bool Runner::WriteSummary(int exitCode) const {
+    if (options.summaryJson.empty()) return true;
     engine::Json summary;
     summary["exitCode"] = exitCode;
     summary["frames"] = framesRun;
@@ -291,6 +333,8 @@ void Runner::WriteSummary(int exitCode) const {
     summary["realSeconds"] = engine::Time::realtimeSinceStartup();
     // What the run took on the machine's clock, whatever pace the game's clocks ran at.
     summary["wallSeconds"] = wallSeconds;
+    summary["frameSeconds"] = frameSeconds;  // in the frames themselves
+    summary["pilotSeconds"] = pilotSeconds;  // in the autopilot between them
     summary["seed"] = options.seed;
     summary["traceLines"] = traceLines;
     summary["windowsOpened"] = windowsOpened;  // in opening order, whatever the trace shows
@@ -306,10 +350,14 @@ void Runner::WriteSummary(int exitCode) const {
     for (const std::string& end : levelEnds) summary["levels"].push_back(stageAndResult(end));
     summary["errors"] = errors;
     summary["firstErrors"] = firstErrors;
+    // What could not be played, and why: the cause of exit code 5.
+    summary["couldNotPlay"] = CouldNotPlay();
     summary["game"] = GameSummary();
     std::ofstream out(options.summaryJson);
     // Error texts may quote bytes from outside that are not UTF-8; they are shown replaced.
     out << summary.dump(2, ' ', false, engine::Json::error_handler_t::replace) << "\n";
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 }  // namespace app

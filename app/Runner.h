@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/RunOptions.h"
 #include "app/ScreenPilot.h"
+#include "engine/json/JsonUtil.h"
 
 #include <string>
 #include <vector>
@@ -25,9 +26,16 @@ public:
     // A stage still running after this many game seconds is given up.
     static constexpr float StallSeconds = 600;
 
+    // The run ended, but a level was abandoned, a stage stalled or a stage asked for never
+    // started.
+    static constexpr int CouldNotPlayCode = 5;
+
 private:
     void SetUpTrace();
-    void WriteSummary(int exitCode) const;
+    // False when the file could not be written in full.
+    bool WriteSummary(int exitCode) const;
+    // The levels abandoned or stalled and the stages never started, for the summary.
+    engine::Json CouldNotPlay() const;
     // Several stages: what the player does next at home, a stage given up, whether all are done.
     void PlanStages();
     void DriveStages(ScreenPilot& screens);
@@ -42,6 +50,8 @@ private:
     int traceLines = 0;
     int errors = 0;
     double wallSeconds = 0;
+    // Of those, what the frames took and what the autopilot took between them.
+    double frameSeconds = 0, pilotSeconds = 0;
     std::vector<std::string> windowsOpened;
     std::string lastLevelEnd;  // details of the last "level end" line: "<stage> win|lose ..."
     std::string lastError;

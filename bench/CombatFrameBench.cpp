@@ -1,11 +1,14 @@
 // One battle frame at full load: 100 enemies chase the player round the walls of an arena while
 // the player circles and fires. Counters: per frame, mean and 99th percentile, what the frame
 // spent in line casts and physics steps (Bullet) and in path queries (Detour), and how often the
-// physics world had to look for moved objects (pose_looks, per frame).
+// physics world had to look for moved objects (pose_looks, per frame); bullet_ratio is the frame
+// over the same bodies stepped at the same rate in a bare Bullet world.
 
+#include "bench/BareBullet.h"
 #include "bench/BenchApp.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
 #include "engine/nav/NavMark.h"
 #include "engine/nav/NavMesh.h"
@@ -242,6 +245,10 @@ void BM_CombatFrame(benchmark::State& state) {
     state.counters["detour_share"] = nav.pathSeconds / total;
     state.counters["cast_share"] = physics.linecastSeconds / total;
     state.counters["pose_looks"] = physics.poseLooks / n;
+    const double bareFrame = bench::BareBulletStepSeconds(engine::Time::fixedDeltaTime(), 30) *
+                             static_cast<double>(physics.steps) / n;
+    state.counters["bare_us"] = bareFrame * 1e6;
+    state.counters["bullet_ratio"] = total / n / std::max(bareFrame, 1e-12);
 }
 BENCHMARK(BM_CombatFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -3,13 +3,18 @@
 // names a count), and the counters describe the longest stage of that run: its game seconds, its
 // wall-clock seconds, their ratio, the mean and 99th-percentile frame, and the three component
 // classes its frames spent most in (sampled on one frame in eight, which the frame figures leave
-// out, so timing them does not slow what is timed).
+// out, so timing them does not slow what is timed). Against the physics limit: bullet_share is
+// the stage's physics steps over its frames, bullet_ratio its frame over the same bodies stepped
+// at the same rate in a bare Bullet world (copied from the level's world every ten game seconds,
+// between frames).
 
 #include "app/CommandLine.h"
 #include "app/RunOptions.h"
 #include "app/Runner.h"
+#include "bench/BareBullet.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/UpdateTimings.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +31,8 @@
 namespace {
 
 constexpr int SampleEvery = 8;  // frames
+constexpr int BareEvery = 600;  // frames between looks at the bare Bullet copy
+constexpr int BareSteps = 30;   // steps per look
 
 struct StageRun {
     std::string stage;
@@ -33,6 +40,11 @@ struct StageRun {
     double wallSeconds = 0;
     std::vector<double> frames;  // seconds of the frames not sampled
     std::vector<engine::UpdateTimings::Entry> costliest;
+    int64_t allFrames = 0;
+    double physicsSeconds = 0;  // in the engine's physics steps
+    int64_t physicsSteps = 0;
+    double bareStepSeconds = 0;  // summed over the looks
+    int bareLooks = 0;
 };
 
 class StageMeter {
@@ -44,10 +56,15 @@ public:
             startTime = engine::Time::time();
             inStage = true;
             engine::UpdateTimings::Reset();
+            engine::Physics::ResetCounters();
+            engine::Physics::EnableCounters(true);
         } else if (inStage && (details.rfind("end ", 0) == 0 || details.rfind("quit ", 0) == 0)) {
             inStage = false;
             current.gameSeconds = engine::Time::time() - startTime;
             current.costliest = engine::UpdateTimings::Costliest(3);
+            current.physicsSeconds = engine::Physics::Counters().stepSeconds;
+            current.physicsSteps = engine::Physics::Counters().steps;
+            engine::Physics::EnableCounters(false);
             stages.push_back(std::move(current));
         }
     }
@@ -56,9 +73,8 @@ public:
         if (!observing) {
             // The runner sets its trace up before the first frame; observe after it.
             observing = true;
-            engine::Trace::Observe("level", [this](const std::string&, const std::string& d) {
-                OnLevelLine(d);
-            });
+            engine::Trace::Observe(
+                "level", [this](const std::string&, const std::string& d) { OnLevelLine(d); });
         }
         if (before) {
             sampled = inStage && ++frameCount % SampleEvery == 0;
@@ -72,6 +88,11 @@ public:
         if (!inStage) return;
         current.wallSeconds += seconds;
         if (!sampled) current.frames.push_back(seconds);
+        if (++current.allFrames % BareEvery == BareEvery / 2) {
+            current.bareStepSeconds +=
+                bench::BareBulletStepSeconds(engine::Time::fixedDeltaTime(), BareSteps);
+            ++current.bareLooks;
+        }
     }
 
     const StageRun* Longest() const {
@@ -97,14 +118,14 @@ void BM_FullLevel(benchmark::State& state) {
     namespace fs = std::filesystem;
     const char* count = std::getenv("FULL_LEVEL_STAGES");
     const std::string stages = count && *count ? count : "all";
-    const fs::path data = fs::temp_directory_path() / ("game-full-level-" + std::to_string(getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("game-full-level-" + std::to_string(getpid()));
     StageMeter meter;
     int exitCode = 0;
     for (auto _ : state) {
         fs::remove_all(data);
-        std::vector<std::string> args = {"game",   "--data-dir", data.string(), "--trace",
-                                         "none",   "--seed",     "1",           "--stages",
-                                         stages};
+        std::vector<std::string> args = {"game",   "--data-dir", data.string(), "--trace", "none",
+                                         "--seed", "1",          "--stages",    stages};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         app::RunOptions options;
@@ -132,6 +153,15 @@ void BM_FullLevel(benchmark::State& state) {
     state.counters["speedup"] = longest->gameSeconds / std::max(longest->wallSeconds, 1e-9);
     state.counters["frame_us"] = sum / static_cast<double>(frames.size()) * 1e6;
     state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)] * 1e6;
+    const double frameSeconds = sum / static_cast<double>(frames.size());
+    state.counters["bullet_share"] = longest->physicsSeconds / std::max(longest->wallSeconds, 1e-9);
+    if (longest->bareLooks > 0 && longest->allFrames > 0) {
+        const double stepsPerFrame =
+            static_cast<double>(longest->physicsSteps) / static_cast<double>(longest->allFrames);
+        const double bareFrame = longest->bareStepSeconds / longest->bareLooks * stepsPerFrame;
+        state.counters["bare_us"] = bareFrame * 1e6;
+        state.counters["bullet_ratio"] = frameSeconds / std::max(bareFrame, 1e-12);
+    }
     std::string label = "stage " + longest->stage + ":";
     for (const auto& e : longest->costliest)
         label += " " + e.type + fmt::format(" {:.1f}ms", e.seconds * 1e3 * SampleEvery);

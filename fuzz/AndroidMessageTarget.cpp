@@ -17,7 +17,9 @@ class ShopStandIn : public engine::Proxy, public game::IShopPurchaseHandler {
 public:
     ShopStandIn() : engine::Proxy(RegisteredName) {}
     std::string GetAllPurchaseId() override { return "p1|p2"; }
-    void OnPurchaseHandle(const std::string&, const std::string&, const std::string&) override {}
+    bool OnPurchaseHandle(const std::string&, const std::string&, const std::string&) override {
+        return true;
+    }
     void OnPurchaseFailedHandle(const std::string&) override {}
 };
 

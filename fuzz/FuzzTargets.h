@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@ int BundleIndex(const uint8_t* data, size_t size);
 int TableRead(const uint8_t* data, size_t size);
 // A bundle file: opened, then every asset and scene in it loaded.
 int BundleLoad(const uint8_t* data, size_t size);
+// Structure-aware mutation of bundles: random bytes rarely make a zip that passes its checks,
+// so the asset loaders behind it would barely be reached. The entries of the zip in `data`, the
+// one `seed` picks changed by `mutate`, zipped again; none when `data` is not a zip.
+std::optional<std::vector<uint8_t>> RezipWithOneEntryChanged(
+    const uint8_t* data, size_t size, unsigned seed,
+    const std::function<void(std::vector<uint8_t>&)>& mutate);
 // A message of the Android side: the first byte picks the method, the rest is its text.
 int AndroidMessage(const uint8_t* data, size_t size);
 // The store's price message.

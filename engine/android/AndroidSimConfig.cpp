@@ -1,11 +1,13 @@
 #include "engine/android/AndroidSimConfig.h"
 
+#include "engine/storage/FileAccess.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
+#include <set>
 
-#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -21,6 +23,7 @@ public:
 
     template <typename T>
     void Read(const char* key, T& out) {
+        Known(key);
         if (!Ok() || !object.contains(key)) return;
         const Json& v = object[key];
         bool fits = false;
@@ -61,6 +64,7 @@ public:
 
     // A number or a text, kept as text (error codes may be given either way).
     void ReadText(const char* key, std::string& out) {
+        Known(key);
         if (!Ok() || !object.contains(key)) return;
         const Json& v = object[key];
         if (v.is_string())
@@ -72,12 +76,28 @@ public:
     }
 
     const Json* Object(const char* key) {
+        Known(key);
         if (!Ok() || !object.contains(key)) return nullptr;
         if (!object[key].is_object()) {
             error = fmt::format("{}.{}: not an object", path, key);
             return nullptr;
         }
         return &object[key];
+    }
+
+    // A key read by other means than the reader's own.
+    void Known(const char* key) { known.insert(key); }
+
+    // True when no error came and the object holds no key the reader does not know: a
+    // misspelt key would otherwise run silently with the default.
+    bool Done() {
+        if (!Ok()) return false;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!known.count(it.key())) {
+                error = fmt::format("{}{}{}: unknown key", path, path.empty() ? "" : ".", it.key());
+                return false;
+            }
+        return true;
     }
 
     bool InRange(const char* key, const Json& v, double lowest, double highest) {
@@ -91,6 +111,7 @@ public:
     const Json& object;
     std::string path;
     std::string& error;
+    std::set<std::string> known;
 };
 
 // Seconds of real time: over an hour no run or test waits for an answer, and such a delay
@@ -110,7 +131,7 @@ bool ReadPurchase(const Json& json, const std::string& path, PurchaseOutcome& ou
     r.Read("orderId", out.orderId);
     r.ReadText("code", out.errorText);
     r.Read("text", out.rawText);
-    if (!r.Ok()) return false;
+    if (!r.Done()) return false;
     if (result == "success")
         out.kind = PurchaseOutcome::Kind::Success;
     else if (result == "error")
@@ -126,9 +147,8 @@ bool ReadPurchase(const Json& json, const std::string& path, PurchaseOutcome& ou
     return true;
 }
 
-bool ReadAdUnit(const Json& json, const std::string& path, AdUnitBehaviour& out,
-                std::string& error) {
-    FieldReader r(json, path, error);
+// The unit fields, read by the reader of the object that holds them.
+bool ReadAdUnit(FieldReader& r, AdUnitBehaviour& out) {
     r.Read("fill", out.fill);
     r.Read("loadError", out.loadError);
     r.Read("failFirst", out.failFirst, 0, 1'000'000);
@@ -143,6 +163,10 @@ bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) 
     r.Read("uuid", out.uuid);
     r.Read("analyticsUid", out.analyticsUid);
     if (const Json* purchase = r.Object("purchase")) {
+        FieldReader keys(*purchase, "publisher.purchase", error);
+        keys.Known("default");
+        keys.Known("products");
+        if (!keys.Done()) return false;
         if (purchase->contains("default") &&
             !ReadPurchase((*purchase)["default"], "publisher.purchase.default", out.defaultPurchase,
                           error))
@@ -178,7 +202,9 @@ bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) 
                 out.prices[it.key()] = it.value().get<std::string>();
             }
         }
+        if (!p.Done()) return false;
     }
+    r.Known("pendingOrders");
     if (r.Ok() && json.contains("pendingOrders")) {
         const Json& orders = json["pendingOrders"];
         if (!orders.is_array()) {
@@ -195,7 +221,7 @@ bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) 
             orderReader.Read("sku", order.sku);
             orderReader.Read("orderId", order.orderId);
             orderReader.Read("isNormalPurchase", order.isNormalPurchase);
-            if (!orderReader.Ok()) return false;
+            if (!orderReader.Done()) return false;
             out.pendingOrders.push_back(order);
         }
     }
@@ -205,9 +231,10 @@ bool ReadPublisher(const Json& json, AndroidSimConfig& out, std::string& error) 
         l.Read("facebook", out.facebookLogin);
         l.Read("userId", out.userId);
         l.Read("userName", out.userName);
+        if (!l.Done()) return false;
     }
     r.Read("download", out.downloadSucceeds);
-    return r.Ok();
+    return r.Done();
 }
 
 bool ReadAds(const Json& json, AndroidSimConfig& out, std::string& error) {
@@ -219,7 +246,7 @@ bool ReadAds(const Json& json, AndroidSimConfig& out, std::string& error) {
     r.Read("rewardAmount", out.rewardAmount, 0, 1e9);
     r.Read("bannerHeight", out.bannerHeight, 0, 10'000);
     r.Read("interstitialFill", out.interstitialFill);
-    if (!r.Ok() || !ReadAdUnit(json, "ads", out.adDefaults, error)) return false;
+    if (!r.Ok() || !ReadAdUnit(r, out.adDefaults)) return false;
     if (const Json* units = r.Object("units")) {
         for (auto it = units->begin(); it != units->end(); ++it) {
             if (!it.value().is_object()) {
@@ -228,11 +255,12 @@ bool ReadAds(const Json& json, AndroidSimConfig& out, std::string& error) {
             }
             // A unit starts from the package-wide behaviour and changes what it names.
             AdUnitBehaviour unit = out.adDefaults;
-            if (!ReadAdUnit(it.value(), "ads.units." + it.key(), unit, error)) return false;
+            FieldReader u(it.value(), "ads.units." + it.key(), error);
+            if (!ReadAdUnit(u, unit) || !u.Done()) return false;
             out.adUnits[it.key()] = unit;
         }
     }
-    return r.Ok();
+    return r.Done();
 }
 
 }  // namespace
@@ -259,21 +287,19 @@ bool AndroidSimConfig::FromJson(const Json& json, AndroidSimConfig& out, std::st
         publisher && !ReadPublisher(*publisher, config, error))
         return false;
     if (const Json* ads = r.Object("ads"); ads && !ReadAds(*ads, config, error)) return false;
-    if (!r.Ok()) return false;
+    if (!r.Done()) return false;
     out = std::move(config);
     return true;
 }
 
 bool AndroidSimConfig::LoadFile(const std::string& path, AndroidSimConfig& out,
                                 std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = JsonUtil::Parse(text.str(), error);
+    // A FIFO or /dev/zero would block or read without end.
+    std::optional<FileAccess::Bytes> bytes =
+        FileAccess::ReadRegularFile(path, FileAccess::MaxSmallFileBytes, error);
+    if (!bytes) return false;
+    auto json = JsonUtil::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!json) {
         error = path + ": not JSON: " + error;
         return false;

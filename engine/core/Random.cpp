@@ -37,6 +37,10 @@ void Random::Seed(uint64_t seed) {
     if ((st.s[0] | st.s[1] | st.s[2] | st.s[3]) == 0) st.s[0] = 1;
 }
 
+void Random::Reset() {
+    S() = RandomState{};
+}
+
 uint32_t Random::NextUInt() {
     uint32_t* s = S().s;
     const uint32_t result = Rotl(s[1] * 5, 7) * 9;

@@ -9,6 +9,8 @@ namespace engine {
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // Back to the state of a fresh process, before any seed: tests start from it.
+    static void Reset();
     static uint32_t NextUInt();
     static int Range(int minInclusive, int maxExclusive);  // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);

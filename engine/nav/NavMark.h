@@ -8,7 +8,8 @@ namespace engine {
 
 // Marks a box of the scene for the navigation mesh: walkable ground (its top is walked on,
 // slopes included when the box is turned) or an obstacle cut out of the ground. Marks that
-// appear or go away rebuild the mesh at the end of the frame.
+// appear or go away are taken at the end of the frame; the mesh is built from them on the
+// first query after.
 class NavMark : public Component {
 public:
     bool walkable = true;

@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -18,6 +20,10 @@ struct NavState {
     bool sceneChanged = false;
     bool rebuildQueued = false;
     bool hooked = false;
+    // The scene's marks as they stood at the end of the frame that changed them, built on the
+    // first query: most scenes (a menu's backdrop) are never walked on.
+    std::optional<NavMeshBuildSource> pending;
+    NavMeshBuildSettings pendingSettings;
 };
 
 NavState& S() {
@@ -29,33 +35,13 @@ NavState& S() {
             S().settings = NavMeshBuildSettings{};
             S().sceneChanged = false;
             S().rebuildQueued = false;
+            S().pending.reset();
         });
     }
     return *s;
 }
 
-const NavMeshData* Current() {
-    NavState& s = S();
-    if (s.sceneChanged) NavMesh::BuildFromScene();
-    return s.data.get();
-}
-
-}  // namespace
-
-NavMeshBuildSettings& NavMesh::buildSettings() {
-    return S().settings;
-}
-
-bool NavMesh::Build(const NavMeshBuildSource& source) {
-    std::string error;
-    S().data = NavMeshData::Build(source, S().settings, error);
-    if (!S().data) Log::Warning("NavMesh::Build: {}", error);
-    return S().data != nullptr;
-}
-
-bool NavMesh::BuildFromScene() {
-    NavState& s = S();
-    s.sceneChanged = false;
+NavMeshBuildSource SceneSource() {
     NavMeshBuildSource source;
     glm::vec3 corners[8];
     for (NavMark* m : SceneWorld::Get().FindObjectsOfType<NavMark>()) {
@@ -66,6 +52,58 @@ bool NavMesh::BuildFromScene() {
         else
             source.AddObstacle(corners);
     }
+    return source;
+}
+
+bool BuildNow(const NavMeshBuildSource& source, const NavMeshBuildSettings& settings) {
+    std::string error;
+    S().data = NavMeshData::Build(source, settings, error);
+    if (!S().data) Log::Warning("NavMesh::Build: {}", error);
+    return S().data != nullptr;
+}
+
+const NavMeshData* Current() {
+    NavState& s = S();
+    if (s.sceneChanged) NavMesh::BuildFromScene();
+    if (s.pending) {
+        const NavMeshBuildSource source = std::move(*s.pending);
+        s.pending.reset();
+        BuildNow(source, s.pendingSettings);
+    }
+    return s.data.get();
+}
+
+// Takes the scene's marks as they stand now; the build waits for a query.
+void TakeScene() {
+    NavState& s = S();
+    s.sceneChanged = false;
+    s.pending.reset();
+    NavMeshBuildSource source = SceneSource();
+    if (source.triangles.empty()) {
+        s.data.reset();  // no walkable ground left: the level is gone
+        return;
+    }
+    s.data.reset();
+    s.pending = std::move(source);
+    s.pendingSettings = s.settings;
+}
+
+}  // namespace
+
+NavMeshBuildSettings& NavMesh::buildSettings() {
+    return S().settings;
+}
+
+bool NavMesh::Build(const NavMeshBuildSource& source) {
+    S().pending.reset();
+    return BuildNow(source, S().settings);
+}
+
+bool NavMesh::BuildFromScene() {
+    NavState& s = S();
+    s.sceneChanged = false;
+    s.pending.reset();
+    const NavMeshBuildSource source = SceneSource();
     if (source.triangles.empty()) {
         s.data.reset();  // no walkable ground left: the level is gone
         return false;
@@ -81,7 +119,7 @@ void NavMesh::MarkSceneChanged() {
     // Once at the end of the frame, after the whole scene is in place.
     Runtime::Get().CallAtEndOfFrame([] {
         S().rebuildQueued = false;
-        if (S().sceneChanged) BuildFromScene();
+        if (S().sceneChanged) TakeScene();
     });
 }
 

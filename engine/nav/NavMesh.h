@@ -15,8 +15,9 @@ struct NavCounters {
     double pathSeconds = 0;
 };
 
-// The level's navigation mesh and its queries. The mesh is built from the scene's NavMarks when
-// they change (a level scene loading), or from a source given directly.
+// The level's navigation mesh and its queries. The mesh is built from the scene's NavMarks as
+// they stood at the end of the frame that changed them (a level scene loading), on the first
+// query after it, or at once from a source given directly.
 class NavMesh {
 public:
     static constexpr int AllAreas = -1;

@@ -33,6 +33,21 @@ btTransform ToBt(const glm::vec3& p, const glm::quat& r) {
     return btTransform(ToBt(r), ToBt(p));
 }
 
+// Fixed colliders and kinematic bodies never push each other: their pairs stay out of the pair
+// cache, so Bullet spends no contact work on a wall standing on the floor.
+struct MovingPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+            !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+            return false;
+        const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !oa->isStaticOrKinematicObject() || !ob->isStaticOrKinematicObject();
+    }
+};
+
+MovingPairFilter movingPairs;
+
 }  // namespace
 
 // A closest-hit cast that sees colliders by their own layer, also inside a body's compound.
@@ -120,6 +135,10 @@ void PhysicsWorld::MakeWorld() {
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                       solver.get(), config.get());
     world->setGravity(ToBt(gravityValue));
+    world->getPairCache()->setOverlapFilterCallback(&movingPairs);
+    // Only awake objects get their bounds refreshed each step; fixed colliders sleep and are
+    // refreshed when a sync moves them.
+    world->setForceUpdateAllAabbs(false);
 }
 
 void PhysicsWorld::Clear() {
@@ -210,6 +229,7 @@ void PhysicsWorld::MakeStandalone(ColliderEntry& e) {
     const glm::quat r = t.rotation();
     e.object->setWorldTransform(ToBt(t.position() + r * (e.collider->center * e.shapeScale), r));
     e.layer = e.collider->sceneObject()->layer();
+    e.object->setActivationState(ISLAND_SLEEPING);
     world->addCollisionObject(e.object.get(), 1 << e.layer, -1);
     e.watch.Capture(&t, nullptr);
 }
@@ -533,9 +553,14 @@ bool PhysicsWorld::Linecast(const glm::vec3& start, const glm::vec3& end, int la
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {
+    if (!colliders.count(collider)) return {};
+    Sync();
+    return SyncedColliderBounds(collider);
+}
+
+Bounds PhysicsWorld::SyncedColliderBounds(const Collider* collider) const {
     auto it = colliders.find(collider);
     if (it == colliders.end()) return {};
-    Sync();
     const ColliderEntry& e = *it->second;
     btTransform tr;
     if (e.object)

@@ -50,6 +50,8 @@ public:
     void Step(float dt);
 
     Bounds ColliderBounds(const Collider* collider);
+    // The same without the sync first: for a look over many colliders after one Sync().
+    Bounds SyncedColliderBounds(const Collider* collider) const;
     bool HasBody(const Rigidbody* body) const { return bodies.count(body) > 0; }
     glm::vec3 Velocity(const Rigidbody* body) const;
     void SetVelocity(const Rigidbody* body, const glm::vec3& v);
@@ -63,6 +65,15 @@ public:
     void SetGravity(const glm::vec3& g);
 
     size_t ColliderCount() const { return colliders.size(); }
+    // Calls f(Collider*) for every collider in the world (enabled, on an active object), in the
+    // order they came in: a look over the scene's colliders without walking the scene.
+    template <typename F>
+    void ForEachCollider(F&& f) const {
+        for (const ColliderEntry* e : colliderList) f(e->collider);
+    }
+
+    // The Bullet world itself, for benchmarks that weigh the engine against bare Bullet.
+    btDiscreteDynamicsWorld& BulletWorld() { return *world; }
 
     bool countersOn = false;
     PhysicsCounters counters;

@@ -133,14 +133,36 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = Euler(degrees);
 }
 
+const Transform::WorldPose& Transform::World() const {
+    const WorldPose* up = parentTransform ? &parentTransform->World() : nullptr;
+    const unsigned long long pose = PoseStamp();
+    const unsigned long long parentVersion = up ? up->version : 0;
+    if (worldPose.version != 0 && worldPose.pose == pose && worldPose.parent == parentTransform &&
+        worldPose.parentVersion == parentVersion)
+        return worldPose;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                            glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    worldPose.matrix = up ? up->matrix * local : local;
+    worldPose.rotation = up ? up->rotation * localRotation : glm::quat(localRotation);
+    worldPose.scale = up ? up->scale * localScale : glm::vec3(localScale);
+    worldPose.pose = pose;
+    worldPose.parent = parentTransform;
+    worldPose.parentVersion = parentVersion;
+    worldPose.version = ++worldVersions;
+    return worldPose;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    return World().matrix;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    const WorldPose& w = World();
+    if (w.inverseVersion != w.version) {
+        worldPose.inverse = glm::inverse(w.matrix);
+        worldPose.inverseVersion = w.version;
+    }
+    return w.inverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -153,8 +175,7 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 glm::quat Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation
-                           : glm::quat(localRotation);
+    return parentTransform ? World().rotation : glm::quat(localRotation);
 }
 
 void Transform::SetRotation(const glm::quat& world) {
@@ -169,7 +190,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parentTransform ? parentTransform->lossyScale() * localScale : glm::vec3(localScale);
+    return parentTransform ? World().scale : glm::vec3(localScale);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
@@ -213,11 +234,11 @@ void Transform::Translate(const glm::vec3& delta) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    return glm::vec3(World().matrix * glm::vec4(local, 1.0f));
 }
 
-glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {

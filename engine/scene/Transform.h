@@ -68,7 +68,8 @@ private:
 };
 
 // Position, rotation and scale of a scene object, local to its parent, plus the hierarchy.
-// World values are computed through the parent chain on demand.
+// World values are computed through the parent chain on demand and kept until this
+// transform's pose, a parent's pose or the parent itself changes (told by the pose stamps).
 class Transform {
 public:
     explicit Transform(SceneObject* owner) : owner(owner) {}
@@ -150,6 +151,22 @@ private:
     friend class SceneObject;
     friend class SceneWorld;
     void DetachFromParent();
+
+    // The world pose as last computed, and what it was computed from.
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        unsigned long long pose = 0;  // this transform's PoseStamp()
+        const Transform* parent = nullptr;
+        unsigned long long parentVersion = 0;  // the parent's version
+        unsigned long long version = 0;        // unique per computation; 0: never computed
+        glm::mat4 inverse{1.0f};
+        unsigned long long inverseVersion = 0;  // the version the inverse was taken of
+    };
+    const WorldPose& World() const;
+    static inline unsigned long long worldVersions = 0;
+    mutable WorldPose worldPose;
 
     SceneObject* owner;
     Transform* parentTransform = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/storage/AppPaths.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,12 +29,63 @@ bool FileAccess::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(Resolve(path), ec);
 }
 
-std::optional<FileAccess::Bytes> FileAccess::ReadAllBytes(const std::string& path) {
-    std::ifstream in(Resolve(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<FileAccess::Bytes> FileAccess::ReadRegularFile(const std::string& path,
+                                                             uint64_t maxBytes, std::string& error,
+                                                             Refusal* why) {
+    const std::string file = Resolve(path);
+    auto refuse = [&](Refusal reason, const std::string& what) -> std::optional<Bytes> {
+        if (why) *why = reason;
+        error = what;
+        return std::nullopt;
+    };
+    // Non-blocking, so opening a FIFO returns at once; the type check below refuses it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(Refusal::CannotOpen, "cannot open " + file + ": " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int savedErrno = errno;
+        ::close(fd);
+        return refuse(Refusal::CannotOpen,
+                      "cannot open " + file + ": " + std::strerror(savedErrno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(info.st_mode)
+                   ? refuse(Refusal::Folder, "cannot open " + file + ": a folder, not a file")
+                   : refuse(Refusal::NotRegular, file + " is not a regular file");
+    }
+    const uint64_t size = static_cast<uint64_t>(info.st_size);
+    if (size > maxBytes) {
+        ::close(fd);
+        return refuse(Refusal::TooLarge, file + " is " + std::to_string(size) +
+                                             " bytes, more than the " + std::to_string(maxBytes) +
+                                             " such a file may hold");
+    }
+    Bytes bytes(static_cast<size_t>(size));
+    size_t got = 0;
+    // A file that grows while it is read stops at its size when it was opened.
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int savedErrno = errno;
+            ::close(fd);
+            return refuse(Refusal::CannotRead,
+                          "cannot read " + file + ": " + std::strerror(savedErrno));
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    if (why) *why = Refusal::None;
     return bytes;
+}
+
+std::optional<FileAccess::Bytes> FileAccess::ReadAllBytes(const std::string& path) {
+    std::string error;
+    return ReadRegularFile(path, MaxAppFileBytes, error);
 }
 
 std::optional<std::string> FileAccess::ReadAllText(const std::string& path) {

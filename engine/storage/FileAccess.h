@@ -16,6 +16,19 @@ public:
     // The plain file-system path for any of the forms above.
     static std::string Resolve(const std::string& path);
     static bool Exists(const std::string& path);
+
+    // What a file read whole from outside may hold: saves, preferences and answer files; and
+    // any file of the packaged app (a bundle's entries have their own caps beside).
+    static constexpr uint64_t MaxSmallFileBytes = 16ull << 20;
+    static constexpr uint64_t MaxAppFileBytes = 512ull << 20;
+    // Why a read was refused.
+    enum class Refusal { None, CannotOpen, NotRegular, Folder, TooLarge, CannotRead };
+    // A regular file of at most `maxBytes`, read whole. Anything else (a FIFO, a device, a
+    // folder) is refused before a byte is read, so a read never blocks or runs without end;
+    // none then, with `error` naming the file and the reason.
+    static std::optional<Bytes> ReadRegularFile(const std::string& path, uint64_t maxBytes,
+                                                std::string& error, Refusal* why = nullptr);
+    // The same, capped at MaxAppFileBytes.
     static std::optional<Bytes> ReadAllBytes(const std::string& path);
     static std::optional<std::string> ReadAllText(const std::string& path);
     // The durable write: creates missing folders, writes "<path>.tmp", syncs it, renames it over

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonUtil.h"
+#include "engine/storage/FileAccess.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -65,12 +67,17 @@ void Preferences::SetFile(const std::string& path) {
     store.file = path;
     store.values.clear();
     if (path.empty()) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     std::string error;
-    std::optional<Json> j = JsonUtil::Parse(text.str(), error);
+    std::optional<FileAccess::Bytes> bytes =
+        FileAccess::ReadRegularFile(path, FileAccess::MaxSmallFileBytes, error);
+    if (!bytes) {
+        Log::Error("Preferences::SetFile: {}", error);
+        return;
+    }
+    std::optional<Json> j = JsonUtil::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!j || !j->is_object()) {
         Log::Error("Preferences::SetFile: {} is not a preferences file{}{}", path,
                    error.empty() ? "" : ": ", error);

@@ -35,11 +35,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    ++switches;
     Enabled().emplace_back(this);
     if (isRootCanvas()) UpdateRoot();
 }
 
 void Canvas::OnDisable() {
+    ++switches;
     auto& l = Enabled();
     l.erase(std::remove(l.begin(), l.end(), Handle<Canvas>(this)), l.end());
 }
@@ -117,6 +119,13 @@ void Canvas::UpdateRoot() {
         t.SetPositionAndRotation(glm::vec3(w * 0.5f, h * 0.5f, 0.0f), glm::quat(1, 0, 0, 0));
     }
     t.localScale = glm::vec3(worldScale) / parentScale;
+}
+
+std::vector<Canvas*> Canvas::EnabledCanvases() {
+    std::vector<Canvas*> out;
+    for (const Handle<Canvas>& h : Enabled())
+        if (Canvas* c = h.Get()) out.push_back(c);
+    return out;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {

@@ -50,6 +50,11 @@ public:
     static void ForceUpdateCanvases();
     static void InstallHook();  // hooks the layout into the frame; also done by the first canvas
     static std::vector<Canvas*> RootCanvases();
+    // Every enabled canvas on an active object, nested ones too, in the order they came on.
+    static std::vector<Canvas*> EnabledCanvases();
+    // Counts every canvas switched on or off (a window opening or closing): finders that keep
+    // what they found compare it.
+    static unsigned long long SwitchCount() { return switches; }
 
     void Awake() override;
     void OnEnable() override;
@@ -60,6 +65,7 @@ private:
     // the hierarchy changed, since a rectangle's own setters place its subtree at once.
     void UpdateTree();
 
+    static inline unsigned long long switches = 0;
     Handle<Camera> camera;
     float scale = 1;
     std::vector<Transform*> layoutNodes;       // as of seenHierarchy

@@ -147,12 +147,15 @@ bool EventSystem::IsPointerOverUI(const glm::vec2& screenPoint) {
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     auto it = pointers.find(pointerId);
     if (it == pointers.end()) return false;
+    if (hoverStale.erase(pointerId)) UpdateHover(it->second);
     return static_cast<bool>(it->second.pointerEnter);
 }
 
 bool EventSystem::IsPointerOverGameObject() {
-    for (auto& [id, e] : pointers)
+    for (auto& [id, e] : pointers) {
+        if (hoverStale.erase(id)) UpdateHover(e);
         if (e.pointerEnter) return true;
+    }
     return false;
 }
 
@@ -167,6 +170,7 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::UpdateHover(PointerEventData& e) {
+    hoverStale.erase(e.pointerId);
     std::vector<RaycastResult> results;
     RaycastAll(e.position, results);
     e.pointerEnter = results.empty() ? Handle<SceneObject>() : results.front().gameObject;
@@ -206,7 +210,9 @@ void EventSystem::PointerMove(int pointerId, const glm::vec2& screen) {
     e.pointerId = pointerId;
     e.delta = screen - e.position;
     e.position = screen;
-    UpdateHover(e);
+    // What lies under the pointer is looked for when asked (a press, a release, a question):
+    // a stick dragged every frame casts nothing.
+    hoverStale.insert(pointerId);
     if (!IsPressed(pointerId)) return;
     SceneObject* drag = e.pointerDrag.Get();
     if (!drag) return;

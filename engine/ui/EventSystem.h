@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -56,6 +57,7 @@ private:
     void UpdateHover(PointerEventData& e);
     std::map<int, PointerEventData> pointers;
     std::map<int, bool> pressed;
+    std::set<int> hoverStale;  // pointers moved since their hover was last looked for
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -18,23 +20,46 @@ std::vector<Handle<GraphicRaycaster>>& Enabled() {
     return list;
 }
 
-void Collect(Transform& t, const GraphicRaycaster* owner, std::vector<Graphic*>& out) {
+void Collect(Transform& t, const GraphicRaycaster* owner, std::vector<Handle<Graphic>>& out) {
     SceneObject* o = t.sceneObject();
     if (!o->activeInHierarchy()) return;
     if (auto* other = o->GetComponent<GraphicRaycaster>();
         other && other != owner && other->enabled())
         return;
-    for (Graphic* g : o->GetComponents<Graphic>()) out.push_back(g);
+    for (Graphic* g : o->GetComponents<Graphic>()) out.emplace_back(g);
     for (Transform* c : t.Children()) Collect(*c, owner, out);
+}
+
+// Counts raycasters switched on or off: one switched below another hides or shows its graphics.
+unsigned long long raycasterSwitches = 0;
+
+// A raycaster's graphics in draw order, as of its tree's version: the walk that finds them
+// runs again only after the tree changed (an object added, moved, re-ordered or switched).
+struct Drawn {
+    unsigned long long treeVersion = 0;
+    unsigned long long switches = 0;
+    std::vector<Handle<Graphic>> graphics;
+};
+
+std::unordered_map<HandleId, Drawn>& DrawnBy() {
+    static auto* map = [] {
+        auto* m = new std::unordered_map<HandleId, Drawn>();
+        Runtime::Get().AddResetListener([m] { m->clear(); });
+        return m;
+    }();
+    return *map;
 }
 
 }  // namespace
 
 void GraphicRaycaster::OnEnable() {
+    ++raycasterSwitches;
     Enabled().emplace_back(this);
 }
 
 void GraphicRaycaster::OnDisable() {
+    ++raycasterSwitches;
+    DrawnBy().erase(SelfId());
     auto& l = Enabled();
     l.erase(std::remove(l.begin(), l.end(), Handle<GraphicRaycaster>(this)), l.end());
 }
@@ -56,11 +81,19 @@ void GraphicRaycaster::Raycast(const glm::vec2& screenPoint, std::vector<Raycast
     if (!c || !isActiveAndEnabled()) return;
     Camera* cam = c->eventCamera();
     if (cam && !cam->pixelRect().Contains(screenPoint)) return;
-    std::vector<Graphic*> graphics;
-    Collect(*transform(), this, graphics);
+    Drawn& drawn = DrawnBy()[SelfId()];
+    const unsigned long long version = transform()->TreeVersion();
+    if (drawn.graphics.empty() || drawn.treeVersion != version ||
+        drawn.switches != raycasterSwitches) {
+        drawn.graphics.clear();
+        Collect(*transform(), this, drawn.graphics);
+        drawn.treeVersion = version;
+        drawn.switches = raycasterSwitches;
+    }
+    const std::vector<Handle<Graphic>>& graphics = drawn.graphics;
     for (size_t i = 0; i < graphics.size(); ++i) {
-        Graphic* g = graphics[i];
-        if (!g->isActiveAndEnabled() || !g->raycastTarget) continue;
+        Graphic* g = graphics[i].Get();
+        if (!g || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
         RectTransform* rt = g->rectTransform();
         if (!rt || !UIGeometry::RectangleContainsScreenPoint(*rt, screenPoint, cam)) continue;
         float distance = 0;

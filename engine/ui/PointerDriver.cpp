@@ -1,6 +1,7 @@
 #include "engine/ui/PointerDriver.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/SceneWorld.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/UIGeometry.h"
 
 #include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -35,6 +39,48 @@ Transform* FindBelow(Transform& from, const std::string& rest) {
     return nullptr;
 }
 
+// Where a path's first name was met: every object of that name in search order (inactive
+// ones too, under active parents, so switching one on needs no new search). Kept until a
+// canvas is switched on or off (a window opens or closes) or one of them is gone; the rest of
+// the path is walked again at each look, so widgets coming and going inside are seen at once.
+struct FirstNames {
+    std::vector<Handle<SceneObject>> found;
+    unsigned long long canvasSwitches = 0;
+};
+
+std::unordered_map<std::string, FirstNames>& Kept() {
+    static auto* kept = [] {
+        auto* map = new std::unordered_map<std::string, FirstNames>();
+        Runtime::Get().AddResetListener([map] { map->clear(); });
+        return map;
+    }();
+    return *kept;
+}
+
+void Search(const std::string& first, std::vector<Handle<SceneObject>>& found) {
+    found.clear();
+    // Breadth first, so the shallowest match comes first.
+    std::deque<Transform*> queue;
+    for (Scene* s : SceneWorld::Get().Scenes())
+        for (SceneObject* root : s->roots) {
+            if (root->activeInHierarchy())
+                queue.push_back(&root->transform());
+            else if (NameMatches(root->name, first))
+                found.emplace_back(root);
+        }
+    while (!queue.empty()) {
+        Transform* t = queue.front();
+        queue.pop_front();
+        if (NameMatches(t->name(), first)) found.emplace_back(t->sceneObject());
+        for (Transform* c : t->Children()) {
+            if (c->sceneObject()->activeSelf())
+                queue.push_back(c);
+            else if (NameMatches(c->name(), first))
+                found.emplace_back(c->sceneObject());
+        }
+    }
+}
+
 EventSystem* System() {
     EventSystem* es = EventSystem::current();
     if (!es) Log::Warning("PointerDriver: no event system in the scene");
@@ -47,18 +93,20 @@ SceneObject* PointerDriver::Find(const std::string& path) {
     const size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-    // Breadth first, so the shallowest match wins.
-    std::deque<Transform*> queue;
-    for (Scene* s : SceneWorld::Get().Scenes())
-        for (SceneObject* root : s->roots)
-            if (root->activeInHierarchy()) queue.push_back(&root->transform());
-    while (!queue.empty()) {
-        Transform* t = queue.front();
-        queue.pop_front();
-        if (NameMatches(t->name(), first))
-            if (Transform* hit = FindBelow(*t, rest)) return hit->sceneObject();
-        for (Transform* c : t->Children())
-            if (c->sceneObject()->activeInHierarchy()) queue.push_back(c);
+    const unsigned long long switches = Canvas::SwitchCount();
+    auto [it, added] = Kept().try_emplace(path);
+    FirstNames& names = it->second;
+    bool fresh = !added && names.canvasSwitches == switches;
+    for (size_t i = 0; fresh && i < names.found.size(); ++i) fresh = names.found[i].IsAlive();
+    if (!fresh) {
+        Search(first, names.found);
+        names.canvasSwitches = switches;
+    }
+    // The first active one the rest of the path leads down from wins.
+    for (const Handle<SceneObject>& h : names.found) {
+        SceneObject* o = h.Get();
+        if (!o->activeInHierarchy() || !NameMatches(o->name, first)) continue;
+        if (Transform* hit = FindBelow(o->transform(), rest)) return hit->sceneObject();
     }
     return nullptr;
 }

@@ -21,7 +21,8 @@ struct PointerEventData {
     Camera* pressEventCamera = nullptr;
     Camera* enterEventCamera = nullptr;
 
-    Handle<SceneObject> pointerEnter;     // the topmost object under the pointer
+    Handle<SceneObject> pointerEnter;     // the topmost object under the pointer, as of its
+                                          // last press, release or hover question
     Handle<SceneObject> rawPointerPress;  // what the press hit
     Handle<SceneObject> pointerPress;     // the object that took the press
     Handle<SceneObject> pointerDrag;      // the object that takes the drag

@@ -1,6 +1,7 @@
 #include "game/battle_ui/BattleResultWindow.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -124,9 +125,13 @@ void BattleResultWindow::OnCreate(engine::SceneObject* object, std::any data) {
     }
 
     InitPanel(finish.isLose, finish.itemIDs);
+    // By id: the sort by display order need not put gold first.
     goldCount = 0;
-    if (!finish.itemIDs.empty() && finish.itemIDs.front().id == Items::Gold)
-        goldCount = finish.itemIDs.front().amount;
+    for (const ItemData& e : finish.itemIDs)
+        if (e.id == Items::Gold) {
+            goldCount = e.amount;
+            break;
+        }
     Show(getGoldBtn ? getGoldBtn->sceneObject() : nullptr, false);
     Show(lookMVBtn ? lookMVBtn->sceneObject() : nullptr, false);
     SetButtonData(missionConfigData.levelType == LevelType::MainLevel);
@@ -145,18 +150,8 @@ void BattleResultWindow::InitPanel(bool isLose, std::vector<ItemData>& itemIDs) 
 void BattleResultWindow::LevelLosePanelInit(std::vector<ItemData>& itemIDs, bool victoryOrDefeat) {
     Show(victoryOrDefeat ? victoryPanel : defectPanel, true);
     if (dataProxy) dataProxy->Play(victoryOrDefeat ? 2007 : 2008, AudioSourceType::SFX);
+    // The next stage of a won main stage was saved with the level's end, in one write.
     CreateAward(itemIDs);
-    if (!victoryOrDefeat || !sceneProxy || !chapterProxy || !charProxy || !playerDataVO) return;
-    if (sceneProxy->levelData().levelType != LevelType::MainLevel) return;
-    int nextChapter = 0;
-    int nextStage = 0;
-    if (chapterProxy->GetNextStageIndex(playerDataVO->chapter, playerDataVO->stage, nextChapter,
-                                        nextStage, 1) > 0) {
-        // The home screen promotes it; the current stage stays as it is.
-        playerDataVO->nextChapter = nextChapter;
-        playerDataVO->nextStage = nextStage;
-        charProxy->SavePlayerData(false);
-    }
 }
 
 int BattleResultWindow::Sort(const ItemData& item1, const ItemData& item2) {
@@ -210,9 +205,8 @@ void BattleResultWindow::SetButtonData(bool isMainLevel) {
 }
 
 void BattleResultWindow::PayGold(int64_t amount) {
-    if (!playerDataVO) return;
-    playerDataVO->gold += amount;
-    if (charProxy) charProxy->SavePlayerData(true);
+    // Paid and no longer owed, in one write.
+    if (charProxy) charProxy->PayOwedResult(amount);
 }
 
 void BattleResultWindow::OnGetGoldBtnDown() {
@@ -246,7 +240,7 @@ void BattleResultWindow::OnVideoShowSuccessHandle(const std::string& successMsg)
     if (claimed) return;
     claimed = true;
     if (charProxy) charProxy->OnDailyTaskCurrScoreChange(DailyTaskType::LookAD);
-    PayGold(VideoGoldFactor * goldCount);
+    PayGold(engine::Saturating::Mul<int64_t>(VideoGoldFactor, goldCount));
     const int stage = charProxy ? charProxy->Stage() : 0;
     OnBack();
     PlatformManager::instance()->trackRichEvent(

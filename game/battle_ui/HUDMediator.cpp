@@ -141,7 +141,11 @@ void HUDMediator::HandleNotification(const engine::Notification& n) {
             taskId && tasks && taskProxy && taskProxy->GetTaskState(*taskId) == 1)
             tasks->OnTaskStatusChange(*taskId);
     } else if (name == "MISSIONCOMPLATE") {
-        if (tasks) tasks->HideTaskPanel();
+        if (!tasks) return;
+        if (const int* taskId = IntOf(n))
+            tasks->OnTaskComplete(*taskId);
+        else
+            tasks->HideTaskPanel();
     } else if (name == "CRYSTAL_COLLECTCHANGE") {
         if (const int* itemId = IntOf(n); itemId && tasks) tasks->OnCollectLetterChange(*itemId);
     } else if (name == "SET_PURSEBUTTON_ACTIVE") {

@@ -5,6 +5,7 @@
 #include "engine/mvc/Facade.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,9 @@
 #include "game/data/ui/UIConfig.h"
 #include "game/data/ui/UIUtils.h"
 #include "game/data/utils/NumberExtend.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -169,8 +173,23 @@ void HUDWindow::InitHeartBg(const BattlePropertyVO& vo) {
     if (!IsPlayerRecord(vo) || !heartBgGup || !heartBgTemplate) return;
     RecycleChildren(heartBgGup);
     const float hpMax = vo.hpMax.Value();
-    for (int i = 1; static_cast<float>(i - 1) < hpMax; ++i)
+    // Never more backgrounds than the row holds: a huge health must not spawn without end.
+    const int capacity = HeartCapacity();
+    for (int i = 1; i <= capacity && static_cast<float>(i - 1) < hpMax; ++i)
         SceneObjectPool::Spawn(heartBgTemplate, heartBgGup);
+}
+
+int HUDWindow::HeartCapacity() const {
+    engine::SceneObject* row = heartBgGup ? heartBgGup->sceneObject() : nullptr;
+    const auto* rowRect = row ? row->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* heartRect = heartBg ? heartBg->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rowRect || !heartRect) return FallbackHeartCapacity;
+    const auto* layout = row->GetComponent<engine::HorizontalOrVerticalLayoutGroup>();
+    const float spacing = layout ? layout->spacing : 0.0f;
+    const float step = heartRect->sizeDelta().x + spacing;
+    if (!(step > 0)) return FallbackHeartCapacity;
+    const float fits = std::floor((rowRect->sizeDelta().x + spacing) / step);
+    return fits >= 1 ? static_cast<int>(std::min(fits, 1000.0f)) : 1;
 }
 
 void HUDWindow::OnHealthChange(const BattlePropertyVO& vo) {
@@ -379,8 +398,9 @@ void HUDWindow::OnDelete() {
     if (heartBgTemplate) RecycleChildren(heartBgGup);
     if (heartFillTemplate) RecycleChildren(heartFillGup);
     time = 0;
-    for (engine::Template* t : pointerTemplates) SceneObjectPool::RecycleAll(t);
+    // The arrows first, each once; then what else their templates spawned.
     ClearPointerList();
+    for (engine::Template* t : pointerTemplates) SceneObjectPool::RecycleAll(t);
     if (pauseBtn) pauseBtn->onClick.RemoveAllListeners();
     if (furyBtn) furyBtn->onClick.RemoveAllListeners();
     HideTimer();

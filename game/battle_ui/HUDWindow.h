@@ -91,6 +91,9 @@ public:
     void InitHUD(LevelType levelType);
     void OnHealthChange(const BattlePropertyVO& vo);
     void InitHeartBg(const BattlePropertyVO& vo);
+    // The hearts the background row fits by width and spacing, at least one.
+    int HeartCapacity() const;
+    static constexpr int FallbackHeartCapacity = 10;  // a row without a rectangle
     void OnGoldChange(const BattlePropertyVO& vo);
     void ChangeFury(const BattlePropertyVO& vo);
     void OnFuryRelease();

@@ -74,25 +74,37 @@ void PauseWindow::SetPanelLocalization() {
 }
 
 void PauseWindow::SetPanelVolume() {
+    ShowVolumes(proxy, soundToggle, soundToggleAnime, musicToggle, musicToggleAnime);
+}
+
+void PauseWindow::ShowVolumes(GlobalDataProxy* proxy, engine::Toggle* sound,
+                              PopToggleAnime* soundAnime, engine::Toggle* music,
+                              PopToggleAnime* musicAnime) {
     if (!proxy) return;
     const bool soundOn = proxy->SoundVolume() != 0;
     const bool musicOn = proxy->MusicVolume() != 0;
     // Our choice: knob and label show the value even when the toggle already held it.
-    if (soundToggle) soundToggle->SetIsOn(soundOn);
-    if (musicToggle) musicToggle->SetIsOn(musicOn);
-    if (soundToggleAnime) soundToggleAnime->Show(soundOn);
-    if (musicToggleAnime) musicToggleAnime->Show(musicOn);
+    if (sound) sound->SetIsOn(soundOn);
+    if (music) music->SetIsOn(musicOn);
+    if (soundAnime) soundAnime->Show(soundOn);
+    if (musicAnime) musicAnime->Show(musicOn);
 }
 
 void PauseWindow::OnSoundToggleChangeValue(bool value) {
-    if (!proxy) return;
-    proxy->SetSoundVolume(value ? 1 : 0);
-    if (value && dataProxy) dataProxy->Play(ToggleOnSound, AudioSourceType::SFX);
+    SwitchVolume(proxy, dataProxy, false, value);
 }
 
 void PauseWindow::OnMusicToggleChangeValue(bool value) {
+    SwitchVolume(proxy, dataProxy, true, value);
+}
+
+void PauseWindow::SwitchVolume(GlobalDataProxy* proxy, DataTableProxy* dataProxy, bool music,
+                               bool value) {
     if (!proxy) return;
-    proxy->SetMusicVolume(value ? 1 : 0);
+    if (music)
+        proxy->SetMusicVolume(value ? 1 : 0);
+    else
+        proxy->SetSoundVolume(value ? 1 : 0);
     if (value && dataProxy) dataProxy->Play(ToggleOnSound, AudioSourceType::SFX);
 }
 

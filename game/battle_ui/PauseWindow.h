@@ -35,6 +35,15 @@ public:
     void SetPanelVolume();
     void OnSoundToggleChangeValue(bool value);
     void OnMusicToggleChangeValue(bool value);
+
+    // The switch rule the settings pop-up shares: off sets the volume 0; on sets it 1, then
+    // plays the toggle sound, so the click is heard. The setters save at once.
+    static void SwitchVolume(GlobalDataProxy* proxy, DataTableProxy* dataProxy, bool music,
+                             bool value);
+    // Both toggles and their knobs show the saved volumes.
+    static void ShowVolumes(GlobalDataProxy* proxy, engine::Toggle* sound,
+                            PopToggleAnime* soundAnime, engine::Toggle* music,
+                            PopToggleAnime* musicAnime);
 };
 
 }  // namespace game

@@ -80,6 +80,7 @@ void TaskUIComponent::OnTaskStatusChange(int taskID) {
                                    ->SetUpdate(true));
         }
     }
+    shownTaskId = taskID;
     if (const TaskConfigData* row = ConfigOf(dataProxy, taskID); row && taskName)
         taskName->SetText(dataProxy->GetLocalization(row->taskName));
 
@@ -264,8 +265,20 @@ void TaskUIComponent::RecycleLetters() {
     letterImgList.clear();
 }
 
+void TaskUIComponent::OnTaskComplete(int taskID) {
+    if (shownTaskId != 0 && shownTaskId != taskID) return;
+    HideTaskPanel();
+    if (!taskProxy) return;
+    for (const TaskPropertyVO* next : taskProxy->GetReciveTasks())
+        if (next && next->taskId != taskID && next->status == 1) {
+            OnTaskStatusChange(next->taskId);
+            return;
+        }
+}
+
 void TaskUIComponent::HideTaskPanel() {
     taskType = 0;
+    shownTaskId = 0;
     ClearRescueRows();
     RecycleLetters();
     if (engine::SceneObject* body = missionPre.Get()) SceneObjectPool::Recycle(body);

@@ -40,6 +40,7 @@ public:
     ResureChallengeRewardDesComponent* desComponent = nullptr;
     int taskType = 0;     // the body's TaskType, 0 when none
     int targetCount = 0;  // hostage rows last built
+    int shownTaskId = 0;  // the task the panel shows, 0 when hidden
 
     void OnCreate(engine::SceneObject* object, std::any data) override;
     void OnDelete() override;
@@ -48,6 +49,9 @@ public:
     void OnTaskLoaded(engine::SceneObject* body, TaskPropertyVO& userData);
     void RescuePanelInit(engine::SceneObject* body, TaskPropertyVO& vo);
     void HideTaskPanel();
+    // A task completed: its panel goes, and the next task still running (tasks may run side
+    // by side) takes the panel. The panel of another task stays.
+    void OnTaskComplete(int taskID);
     void ShowMessageLight(bool tf);
     void OnResureDie();
     void OnCollectLetterChange(int ItemId);

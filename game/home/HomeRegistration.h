@@ -3,7 +3,8 @@
 namespace game {
 
 // Classes of the home room made by name: the banner, docker and stand-by windows with their
-// mediators, the hero's weapon mount, and the commands.
+// mediators, the talent screen and its overlay, the level-up, settings and language pop-ups,
+// their widgets, and the commands.
 void RegisterHomeClasses();
 
 }  // namespace game

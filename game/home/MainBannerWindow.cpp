@@ -22,6 +22,7 @@
 #include "game/data/ui/OpenTipsParam.h"
 #include "game/data/ui/UIUtils.h"
 #include "game/data/utils/NumberExtend.h"
+#include "game/home/RedpotRules.h"
 
 #include <cmath>
 
@@ -199,6 +200,12 @@ void MainBannerWindow::QuickShopToDocker(ShopType quickType) {
 
 void MainBannerWindow::OpenTips(const std::string& content) {
     SendNotification("OpenTipsCommand", OpenTipsParam::HomeTip(content));
+}
+
+void MainBannerWindow::RefreshTalentRedpot() {
+    if (!globalProxy || !globalProxy->IsFuncUnlock(FuncUnlock::Talent)) return;
+    if (!charProxy || !dataProxy || !chapterProxy) return;
+    SetTalentRedpot(RedpotRules::AnyTalentCanUpgrade(*charProxy, *dataProxy, *chapterProxy));
 }
 
 void MainBannerWindow::SetTalentRedpot(bool canUpgrade) {

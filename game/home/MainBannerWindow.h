@@ -58,8 +58,8 @@ public:
     void UpdateExp(float exp, int level, float beforeExp);
     void QuickShopToDocker(ShopType quickType);
     void OpenTips(const std::string& content);
-    // Stand-in until the red-dot rules land: the dot stays hidden.
-    void RefreshTalentRedpot() { SetTalentRedpot(false); }
+    // Shown while some talent can be upgraded; left as it is while talents are locked.
+    void RefreshTalentRedpot();
     void SetTalentRedpot(bool canUpgrade);
 
 private:

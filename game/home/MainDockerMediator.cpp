@@ -41,7 +41,11 @@ void MainDockerMediator::HandleNotification(const engine::Notification& n) {
     } else if (name == "REFRESH_UI_LANGUAGE") {
         window->RefreshUILanguage();
     } else if (name == "FUNC_UNLOCK") {
-        if (const auto* key = n.BodyAs<FuncUnlock>()) window->UnlockFuncAnime(*key);
+        if (const auto* key = n.BodyAs<FuncUnlock>()) {
+            window->UnlockFuncAnime(*key);
+            // The unlocked tab's dot follows its rule from now on.
+            window->RefreshRedpot();
+        }
     } else if (name == OPENWEAPONWINDOW) {
         if (flag) window->OpenWeaponWindow(*flag);
     } else if (name == OPENCHALLENGEWINDOW) {

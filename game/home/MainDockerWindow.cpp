@@ -12,13 +12,19 @@
 #include "framework/kit/TimerManager.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/ChapterData.h"
 #include "game/data/tables/ChapterProxy.h"
+#include "game/data/tables/ConstantConfigDataVO.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/ui/CustomToggle.h"
 #include "game/data/ui/OpenTipsParam.h"
 #include "game/data/ui/PopWindowParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "game/data/ui/UIUtils.h"
+#include "game/home/GiftOffer.h"
+#include "game/home/RedpotRules.h"
+#include "game/platform/EventValues.h"
+#include "game/platform/PlatformManager.h"
 #include "game/shop/ShopProxy.h"
 
 #include <algorithm>
@@ -136,6 +142,86 @@ void MainDockerWindow::RefreshRedpot() {
     RefreshWeaponRedpot();
     ReFreshDailyTaskRedpot();
     RefreshChallengeRedpot();
+}
+
+void MainDockerWindow::RefreshShopRedpot() {
+    SetShopRedpot(false);
+}
+
+void MainDockerWindow::RefreshWeaponRedpot() {
+    if (!global || !global->IsFuncUnlock(FuncUnlock::Weapon) || !charProxy || !dataProxy) {
+        SetWeaponRedpot(false);
+        return;
+    }
+    SetWeaponRedpot(RedpotRules::WeaponReady(*charProxy, *dataProxy));
+}
+
+void MainDockerWindow::RefreshChallengeRedpot() {
+    if (!global || !global->IsFuncUnlock(FuncUnlock::Challenge) || !charProxy) {
+        SetChallengeRedpot(false);
+        return;
+    }
+    // A missing record leaves the dot as it is.
+    if (std::optional<bool> ready = RedpotRules::ChallengeReady(*charProxy))
+        SetChallengeRedpot(*ready);
+}
+
+void MainDockerWindow::ReFreshDailyTaskRedpot() {
+    if (!global || !global->IsFuncUnlock(FuncUnlock::DaliyQuest) || !charProxy) {
+        SetDailyTaskRedpot(false);
+        return;
+    }
+    SetDailyTaskRedpot(RedpotRules::DailyTaskReady(*charProxy));
+}
+
+int MainDockerWindow::GetShowGift(const std::vector<int>& shopConfigDataVOs) {
+    if (!charProxy || !dataProxy) return 0;
+    return GiftOffer::GetShowGift(*charProxy, *dataProxy, shopConfigDataVOs);
+}
+
+void MainDockerWindow::RefreshAutoShowGift() {
+    if (!global || !charProxy || !chapterProxy) return;
+    const ConstantConfigDataVO* constants = global->ConstantCfgData();
+    if (!constants) return;
+    if (!constants->loginShowGiftIds.empty() && !global->IsFirstLogin()) {
+        if (const int id = GetShowGift(constants->loginShowGiftIds)) {
+            global->AddAutoShowWindow(id);
+            global->SetNextMainWindowWinNum(constants->levelShowGiftNum +
+                                            constants->levelShowGiftLimitNum);
+        }
+        global->SetIsFirstLogin(true);
+        EventValues values;
+        values.Add("af_weaponinfo", GiftOffer::EventList(charProxy->Weapons()));
+        values.Add("af_talentinfo", GiftOffer::EventList(charProxy->Talents()));
+        values.Add("af_diamondcurnum", std::to_string(charProxy->Diamond()));
+        PlatformManager::instance()->trackRichEvent("af_logingame", values);
+    }
+    int chapter = 0, stage = 0;
+    charProxy->GetCurChapterAndStage(chapter, stage);
+    const ChapterData* row = chapterProxy->GetStageData(chapter, stage);
+    // The tables write a stage without offers as an empty Popup: nothing is shown on this
+    // arrival, and what is queued waits.
+    if (!row || row->Popup.empty()) return;
+    std::vector<int> popup;
+    for (const auto& [position, id] : row->Popup) popup.push_back(id);
+    const int stageGift = GetShowGift(popup);
+    if (stageGift != 0) global->AddAutoShowWindow(stageGift);
+    if (stageGift == 0 && !constants->levelShowGiftIds.empty() &&
+        global->CurrentMainWindowWinNum() >= global->NextMainWindowWinNum())
+        if (const int id = GetShowGift(constants->levelShowGiftIds)) {
+            global->SetNextMainWindowWinNum(global->NextMainWindowWinNum() +
+                                            constants->levelShowGiftNum);
+            global->AddAutoShowWindow(id);
+        }
+    if (global->m_AutoShowWindow.empty()) return;
+    const int first = global->m_AutoShowWindow.begin()->first;
+    if (global->IsFuncUnlock(FuncUnlock::AutoShowGift)) {
+        if (!IsOpen) return;
+        global->m_AutoShowWindow.Remove(first);
+        SendNotification("OpenMainGiftWindowCommand", first);
+    } else {
+        global->m_AutoShowWindow.Remove(first);
+    }
 }
 
 void MainDockerWindow::SetRedpot(TabIndex index, bool on) {

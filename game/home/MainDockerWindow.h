@@ -53,18 +53,19 @@ public:
     void OnDelete() override;
 
     void RefreshUILanguage();
-    // Stand-ins until the red-dot rules land: every dot stays hidden.
     void RefreshRedpot();
-    void RefreshShopRedpot() { SetShopRedpot(false); }
-    void RefreshWeaponRedpot() { SetWeaponRedpot(false); }
-    void ReFreshDailyTaskRedpot() { SetDailyTaskRedpot(false); }
-    void RefreshChallengeRedpot() { SetChallengeRedpot(false); }
+    void RefreshShopRedpot();
+    void RefreshWeaponRedpot();
+    void ReFreshDailyTaskRedpot();
+    void RefreshChallengeRedpot();
     void SetShopRedpot(bool on);
     void SetWeaponRedpot(bool on);
     void SetDailyTaskRedpot(bool on);
     void SetChallengeRedpot(bool on);
-    // Stand-in until the automatic gift pop-ups land.
-    void RefreshAutoShowGift() {}
+    // Two seconds after each arrival home: queues the login, stage and level gifts due and
+    // shows the first queued one.
+    void RefreshAutoShowGift();
+    int GetShowGift(const std::vector<int>& shopConfigDataVOs);
 
     void OnShopToggleChangeValue(bool isOn);
     void OnWeaponToggleChangeValue(bool isOn);

@@ -4,11 +4,14 @@
 
 namespace game {
 
-// Opens the level-up window. Registered at start-up; the home-screen issue builds it.
+struct LevelUpParam;
+
+// Opens the level-up pop-up for the level-ups the effect queue merged into the body.
 class OpenLevelUpCommand : public engine::Command {
 public:
     static constexpr const char* NAME = "OpenLevelUpCommand";
-    void Execute(const engine::Notification& notification) override { (void)notification; }
+    void Execute(const engine::Notification& notification) override;
+    void OpenLevelUpPanel(const LevelUpParam& levelData);
 };
 
 }  // namespace game

@@ -4,11 +4,12 @@
 
 namespace game {
 
-// Opens the talent window. Registered at start-up; the home-screen issue builds it.
+// Opens the talent screen once talents are unlocked; until then a tip says they are locked.
 class OpenTalentCommand : public engine::Command {
 public:
     static constexpr const char* NAME = "OpenTalentCommand";
-    void Execute(const engine::Notification& notification) override { (void)notification; }
+    static constexpr int LockedText = 21009;
+    void Execute(const engine::Notification& notification) override;
 };
 
 }  // namespace game

@@ -24,21 +24,23 @@
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneManager.h"
 #include "framework/kit/TimerManager.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/level/GameControls.h"
 #include "game/battle/level/InputManager.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/daily/NextChestHintComponent.h"
 #include "game/daily/NextSignInRewardComponent.h"
+#include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/ChapterData.h"
 #include "game/data/tables/ChapterProxy.h"
-#include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
-#include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/ui/OpenTipsParam.h"
 #include "game/data/ui/PopWindowParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "game/data/ui/UIUtils.h"
-#include "game/battle/combat/HandPointWrapper.h"
+#include "game/home/GiftOffer.h"
+#include "game/home/RedpotRules.h"
 #include "game/platform/EventValues.h"
 #include "game/platform/PlatformManager.h"
 #include "game/shop/RaycastHitComponent.h"
@@ -504,17 +506,75 @@ void StandByWindow::RefreshSignInRewardBtn() {
 }
 
 void StandByWindow::RefreshBagBtn() {
-    if (bagBtn) bagBtn->sceneObject()->SetActive(global && global->IsFuncUnlock(FuncUnlock::Bag));
-    if (bagRedPot) bagRedPot->SetActive(false);
-    if (bagTimer) bagTimer->SetActive(false);
+    const bool unlocked = global && global->IsFuncUnlock(FuncUnlock::Bag);
+    if (bagBtn) bagBtn->sceneObject()->SetActive(unlocked);
+    if (!unlocked || !charProxy || !dataProxy) return;
+    showChest = {};
+    const RedpotRules::ChestScan scan =
+        RedpotRules::ScanChests(*charProxy, *dataProxy, engine::Clock::LocalTicks());
+    if (scan.showChest) showChest = *scan.showChest;
+    if (TimerTask* t = countdownTimer.Get()) t->Stop();
+    countdownTimer = {};
+    if (bagRedPot) bagRedPot->SetActive(scan.due);
+    if (bagTimer) bagTimer->SetActive(!scan.due);
+    if (bagBenLabel) bagBenLabel->sceneObject()->SetActive(scan.due);
+    if (!scan.due)
+        if (TimerManager* timers = TimerManager::Instance()) {
+            engine::Handle<engine::Trackable> self(this);
+            countdownTimer = timers->AddFrameExecuteTask(
+                [self, this] { return !self.Get() || !IsOpen || CountDown(); });
+        }
+    if (scan.changed) charProxy->SavePlayerData(false);
+}
+
+bool StandByWindow::CountDown() {
+    if (showChest.id == 0) {
+        // No chest at all: the button shows its name instead of a time.
+        if (bagTimer) bagTimer->SetActive(false);
+        if (bagBenLabel) bagBenLabel->sceneObject()->SetActive(true);
+        return true;
+    }
+    const int64_t now = engine::Clock::LocalTicks();
+    if (showChest.timestamp > now) {
+        if (timerLabel) timerLabel->SetText(RedpotRules::CountdownText(showChest.timestamp - now));
+        return false;
+    }
+    // Stopped first, so the refresh's own countdown is not the one ended here.
+    if (TimerTask* t = countdownTimer.Get()) t->Stop();
+    countdownTimer = {};
+    RefreshBagBtn();
+    return true;
 }
 
 void StandByWindow::RefreshSignInRedpot() {
-    if (signInRedpot) signInRedpot->SetActive(false);
+    if (!global || !global->IsFuncUnlock(FuncUnlock::SignUp)) return;
+    const SignInData* sign = charProxy ? charProxy->SignInDataVo() : nullptr;
+    if (signInRedpot) signInRedpot->SetActive(sign && sign->CanReceived());
+}
+
+int StandByWindow::GetShowGift(const std::vector<int>& shopConfigDataVOs) {
+    if (!charProxy || !dataProxy) return 0;
+    return GiftOffer::GetShowGift(*charProxy, *dataProxy, shopConfigDataVOs);
 }
 
 void StandByWindow::InitShowGift() {
-    if (giftBtn) giftBtn->sceneObject()->SetActive(GetShowGift() != 0);
+    if (!giftBtn) return;
+    if (!global || !global->IsFuncUnlock(FuncUnlock::AutoShowGift) || !shopProxy) {
+        giftBtn->sceneObject()->SetActive(false);
+        return;
+    }
+    giftBtn->sceneObject()->SetActive(
+        GetShowGift(shopProxy->GetCommodityId(ShopType::SpecialPackage)) != 0);
+}
+
+void StandByWindow::OnGiftBtnClick() {
+    const int id = shopProxy ? GetShowGift(shopProxy->GetCommodityId(ShopType::SpecialPackage)) : 0;
+    if (id != 0) {
+        SendNotification("OpenMainGiftWindowCommand", id);
+        return;
+    }
+    if (dataProxy) OpenTips(dataProxy->GetLocalization(43007));
+    if (giftBtn) giftBtn->sceneObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/data/tables/FuncUnlock.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -106,12 +107,13 @@ public:
     void RefreshSignInRewardBtn();
     void ReFreshDailyTaskRedpot() {}
 
-    // Stand-ins until the red-dot and gift rules land: dots hidden, no gift offered.
+    // The bag, sign-in and gift buttons.
     void RefreshBagBtn();
+    bool CountDown();
     void RefreshSignInRedpot();
     void InitShowGift();
-    void OnGiftBtnClick() {}
-    int GetShowGift() const { return 0; }
+    void OnGiftBtnClick();
+    int GetShowGift(const std::vector<int>& shopConfigDataVOs);
 
 private:
     void BindInput();

@@ -1,6 +1,7 @@
 #include "game/platform/AndroidSDKListener.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonUtil.h"
@@ -82,11 +83,20 @@ IShopPurchaseHandler* AndroidSDKListener::Shop() {
 }
 
 void AndroidSDKListener::SavePlayerData() {
-    if (auto* character =
-            engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME))
-        character->SavePlayerData(true);
-    else
+    auto* character =
+        engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
+    if (!character) {
         engine::Log::Warning("AndroidSDKListener: no CharacterProxy to save");
+        return;
+    }
+    // Asked for now, written at the frame's end: the orders a store delivers together are
+    // granted in one write, not one each.
+    character->SavePlayerData(false);
+    engine::Runtime::Get().CallAtEndOfFrame([] {
+        if (auto* c =
+                engine::Facade::Instance().RetrieveProxy<CharacterProxy>(CharacterProxy::NAME))
+            c->ImmediatelySave();
+    });
 }
 
 void AndroidSDKListener::GooglePlayInfoReturn(const std::string& json) {
@@ -100,11 +110,12 @@ void AndroidSDKListener::GooglePlayInfoReturn(const std::string& json) {
         orderId = TextField(*parsed, "orderId");
     }
     if (isNormal && (*isNormal == "1" || *isNormal == "0") && sku && orderId) {
-        if (IShopPurchaseHandler* shop = Shop()) shop->OnPurchaseHandle(*sku, *orderId, *isNormal);
+        IShopPurchaseHandler* shop = Shop();
+        // A refused or repeated order changed nothing, so it writes nothing.
+        if (shop && shop->OnPurchaseHandle(*sku, *orderId, *isNormal)) SavePlayerData();
     } else {
         engine::Log::Error("内购数据错误 json = {}", json);
     }
-    SavePlayerData();
 }
 
 void AndroidSDKListener::GooglePlayError(const std::string& msg) {
@@ -230,6 +241,13 @@ void AndroidSDKListener::RetryLater(const std::string& adUnitId) {
 
 void AndroidSDKListener::AdRewardedVideoPlaybackError(const std::string&) {
     isEnterVideoBtn = false;
+    // A video that could not play never reports a close or a reward: its caller hears no now,
+    // or a window waiting for it (the revive's countdown) would wait for good.
+    rewardDoneCallBack = nullptr;
+    if (auto cancel = std::move(rewardCancelCallBack)) {
+        rewardCancelCallBack = nullptr;
+        engine::SafeInvoke("AndroidSDKListener", "rewardCancelCallBack", cancel);
+    }
 }
 
 void AndroidSDKListener::AdRewardedVideoCompleted(const std::string&) {

@@ -17,7 +17,9 @@ public:
     // The non-empty store product ids of the shop, joined by "|"; empty when there are none.
     virtual std::string GetAllPurchaseId() = 0;
     // A well-formed purchase result: grants the goods, shows the tip, reports the revenue.
-    virtual void OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
+    // True when the goods were granted (the profile changed and wants its save); a refused or
+    // repeated order changes nothing.
+    virtual bool OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
                                   const std::string& isNormalPurchase) = 0;
     // Shows msg as a rising tip.
     virtual void OnPurchaseFailedHandle(const std::string& msg) = 0;

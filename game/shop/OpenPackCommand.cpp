@@ -12,6 +12,7 @@
 #include "game/data/ui/OpenPackCommandParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "game/shop/OpenPackParam.h"
+#include "game/shop/OpenPackWindow.h"
 
 namespace game {
 
@@ -77,7 +78,13 @@ void OpenPackCommand::Execute(const engine::Notification& notification) {
         // The bag stays: it hides itself while the pack window has the focus.
         open.weapons = character->AddWeapon(weapons);
     }
-    if (ui) ui->OpenWindow(UIConfig::OpenPack, std::move(open));
+    // One chest at a time: a second waits for the window showing the first.
+    auto* shown =
+        ui ? dynamic_cast<OpenPackWindow*>(ui->GetWindow(UIConfig::OpenPack.name)) : nullptr;
+    if (shown && (shown->IsOpen || shown->IsLoading))
+        shown->Enqueue(std::move(open));
+    else if (ui)
+        ui->OpenWindow(UIConfig::OpenPack, std::move(open));
     character->OnDailyTaskCurrScoreChange(DailyTaskType::OpenTreasureBox);
     character->SavePlayerData(false);
 }

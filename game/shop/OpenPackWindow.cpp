@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SafeInvoke.h"
 #include "engine/mvc/Facade.h"
 #include "engine/physics/Rigidbody.h"
@@ -427,8 +428,39 @@ void OpenPackWindow::OnDelete() {
     continueTip = nullptr;
     content = nullptr;
     itemTemplate = nullptr;
+    std::deque<OpenPackParam> waiting = std::move(queued);
+    queued.clear();
     UIWindow::OnDelete();
     if (onClose) engine::SafeInvoke("OpenPackWindow", "onOpenPackWindowClose", onClose);
+    if (waiting.empty()) return;
+    // The next chest once this window has gone back to the pool.
+    engine::Runtime::Get().CallAtEndOfFrame([waiting]() mutable {
+        UIManager* ui = UIManager::Instance();
+        OpenPackParam next = std::move(waiting.front());
+        waiting.pop_front();
+        auto* window =
+            ui ? dynamic_cast<OpenPackWindow*>(ui->OpenWindow(UIConfig::OpenPack, next)) : nullptr;
+        if (!window) {
+            engine::Log::Error("OpenPackWindow: the next chest's window could not open");
+            return;
+        }
+        for (OpenPackParam& later : waiting) window->Enqueue(std::move(later));
+    });
+}
+
+void OpenPackWindow::OnOpenFailed(const std::any& data) {
+    std::vector<std::function<void()>> answers;
+    if (const auto* p = std::any_cast<OpenPackParam>(&data))
+        answers.push_back(p->onOpenPackWindowClose);
+    // The same template would fail them too.
+    for (OpenPackParam& later : queued) answers.push_back(std::move(later.onOpenPackWindowClose));
+    queued.clear();
+    for (const std::function<void()>& answer : answers)
+        if (answer) engine::SafeInvoke("OpenPackWindow", "onOpenPackWindowClose", answer);
+}
+
+void OpenPackWindow::Enqueue(OpenPackParam next) {
+    queued.push_back(std::move(next));
 }
 
 }  // namespace game

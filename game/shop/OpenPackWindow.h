@@ -6,6 +6,7 @@
 #include "game/shop/OpenPackEffect.h"
 #include "game/shop/OpenPackParam.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
 
     void OnCreate(engine::SceneObject* object, std::any data) override;
     void OnDelete() override;
+    // The caller still hears the close, so nobody waits for a window that never came.
+    void OnOpenFailed(const std::any& data) override;
+    // A chest opened while this window is open or loading: shown once this one closes.
+    void Enqueue(OpenPackParam next);
 
     void OnModelRootLoaded(engine::SceneObject* root);
     void OnChestModelLoaded(engine::SceneObject* model);
@@ -82,6 +87,7 @@ private:
     int continueListener = 0;
     std::vector<TimerHandle> timers;  // smoke, rows and the close button
     std::vector<engine::Handle<engine::SceneObject>> rows;
+    std::deque<OpenPackParam> queued;  // chests waiting for this window, in opening order
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "framework/app/ui/UIWindow.h"
 #include "framework/kit/TypeName.h"
 #include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/ProfileRepair.h"
 #include "game/data/profile/UIEffectRequestProxy.h"
 #include "game/data/tables/ChapterData.h"
 #include "game/data/tables/ChapterProxy.h"
@@ -254,9 +255,11 @@ std::string ShopProxy::GetAllPurchaseId() {
 bool ShopProxy::ClaimOrder(const std::string& orderId, const std::string& purchaseId) {
     PlayerDataVO* player = charProxy ? charProxy->player() : nullptr;
     if (orderId.empty()) {
-        // Nothing to tell a repeat by; the player paid, so the goods go out.
-        engine::Log::Warning("OnPurchaseHandle: {} came without an order id", purchaseId);
-        return false;
+        // Its repeats cannot be told apart, so it could not be granted once; left
+        // unacknowledged, the store refunds it.
+        engine::Log::Warning("OnPurchaseHandle: {} came without an order id; not granted",
+                             purchaseId);
+        return true;
     }
     if (!player) return false;
     std::vector<std::string>& granted = player->grantedOrderIds;
@@ -265,22 +268,28 @@ bool ShopProxy::ClaimOrder(const std::string& orderId, const std::string& purcha
                              purchaseId);
         return true;
     }
-    // Recorded with the goods, so the listener's immediate save writes both or neither.
+    // Recorded with the goods, so the listener's save writes both or neither.
     granted.push_back(orderId);
+    ProfileRepair::BoundOrderIds(granted);
     return false;
 }
 
-void ShopProxy::OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
+bool ShopProxy::OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
                                  const std::string& isNormalPurchase) {
     auto found = buyShopIdDic.find(purchaseId);
     if (found == buyShopIdDic.end()) {
         engine::Log::Error("OnPurchaseHandle Error purchaseId = {}", purchaseId);
         engine::Trace::Event("shop", "refuse unknown {}", orderId);
-        return;
+        return false;
+    }
+    if (orderId.empty()) {
+        ClaimOrder(orderId, purchaseId);
+        engine::Trace::Event("shop", "refuse no order id {}", purchaseId);
+        return false;
     }
     if (ClaimOrder(orderId, purchaseId)) {
         engine::Trace::Event("shop", "refuse duplicate {}", orderId);
-        return;
+        return false;
     }
     const int commodityId = found->second;
     // The tip waits for the lookup, so an unknown product never reads as a success.
@@ -300,6 +309,7 @@ void ShopProxy::OnPurchaseHandle(const std::string& purchaseId, const std::strin
     }
     ReportIncome(purchaseId, orderId);
     TrackPurchase(commodityId);
+    return true;
 }
 
 void ShopProxy::OnPurchaseVipHandle(int commodityId, const std::string& isNormalPurchase) {

@@ -59,7 +59,7 @@ public:
     bool TakeLimitUse(int commodityId, ShopLimitType limitType);
 
     std::string GetAllPurchaseId() override;
-    void OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
+    bool OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
                           const std::string& isNormalPurchase) override;
     void OnPurchaseFailedHandle(const std::string& msg) override;
 

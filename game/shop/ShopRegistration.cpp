@@ -10,7 +10,16 @@
 #include "game/shop/OpenReceiveRewardCommand.h"
 #include "game/shop/RaycastHitComponent.h"
 #include "game/shop/ReceiveRewardWindow.h"
+#include "game/shop/ShopCommonItem.h"
+#include "game/shop/ShopCommonItemWindow.h"
+#include "game/shop/ShopMediator.h"
+#include "game/shop/ShopPackageItemWindow.h"
 #include "game/shop/ShopProxy.h"
+#include "game/shop/ShopSpecialPackageItem.h"
+#include "game/shop/ShopTreasureChestItem.h"
+#include "game/shop/ShopVideoPackageItem.h"
+#include "game/shop/ShopVipItem.h"
+#include "game/shop/ShopWindow.h"
 
 namespace game {
 
@@ -28,6 +37,15 @@ void RegisterShopClasses() {
     ClassRegistry::Register<engine::Command, LoadFloatingBoxCommand>("Game.LoadFloatingBoxCommand");
     ClassRegistry::Register<engine::Command, GetFloatingBoxRewardCommand>(
         "Game.GetFloatingBoxRewardCommand");
+    ClassRegistry::Register<UIWindow, ShopWindow>("Game.ShopWindow");
+    ClassRegistry::Register<engine::Mediator, ShopMediator>("Game.ShopMediator");
+    ClassRegistry::Register<UIWindow, ShopCommonItemWindow>("Game.ShopCommonItemWindow");
+    ClassRegistry::Register<UIWindow, ShopPackageItemWindow>("Game.ShopPackageItemWindow");
+    ClassRegistry::Register<UIComponent, ShopCommonItem>("Game.ShopCommonItem");
+    ClassRegistry::Register<UIComponent, ShopVideoPackageItem>("Game.ShopVideoPackageItem");
+    ClassRegistry::Register<UIComponent, ShopTreasureChestItem>("Game.ShopTreasureChestItem");
+    ClassRegistry::Register<UIComponent, ShopSpecialPackageItem>("Game.ShopSpecialPackageItem");
+    ClassRegistry::Register<UIComponent, ShopVipItem>("Game.ShopVipItem");
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -182,7 +184,8 @@ public:
     }
 
     // Each name a child of the one before; a part made from its own template (a list's cell)
-    // counts by that template's name.
+    // counts by that template's name, and a cell cut from a hidden part of its window and named
+    // after it with an id ("WeaponItem_1001") by that part.
     bool HasPath(const std::string& path) const {
         std::vector<std::string> names;
         for (size_t at = 0; at <= path.size();) {
@@ -201,6 +204,8 @@ public:
             if (!next)
                 if (const auto part = byName.find(names[i]); part != byName.end())
                     next = &part->second;
+            if (!next) next = CellPart(first->second, names[i]);
+            if (!next && IsRunTimeName(names[i])) next = HiddenChild(*node);
             if (!next) return false;
             node = next;
         }
@@ -208,6 +213,39 @@ public:
     }
 
 private:
+    // The part of the window named like the cell without its "_<id>", anywhere in the tree.
+    static const Json* CellPart(const Json& window, const std::string& cell) {
+        const size_t cut = cell.rfind('_');
+        if (cut == std::string::npos || cut + 1 == cell.size() ||
+            cell.find_first_not_of("0123456789", cut + 1) != std::string::npos)
+            return nullptr;
+        return Descendant(window, cell.substr(0, cut));
+    }
+    static const Json* Descendant(const Json& node, const std::string& name) {
+        if (!node.contains("children")) return nullptr;
+        for (const Json& child : node.at("children")) {
+            if (child.value("name", "") == name) return &child;
+            if (const Json* deeper = Descendant(child, name)) return deeper;
+        }
+        return nullptr;
+    }
+    // Copies a list names as it makes them: the shop's cells by their commodity id, its common
+    // sections by their type.
+    static bool IsRunTimeName(const std::string& name) {
+        static const std::set<std::string> types = {"Diamond", "Stamina", "Gold", "Stuff"};
+        const bool id = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+        return id || types.count(name);
+    }
+    // Such a copy is made from the node's hidden child, its template.
+    static const Json* HiddenChild(const Json& node) {
+        if (!node.contains("children")) return nullptr;
+        for (const Json& child : node.at("children"))
+            if (!child.value("active", true)) return &child;
+        return nullptr;
+    }
+
     std::map<std::string, Json> byName;
 };
 

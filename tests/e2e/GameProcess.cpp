@@ -1,6 +1,9 @@
 #include "tests/e2e/GameProcess.h"
 
+#include "framework/app/settings/AesEncrypt.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -129,6 +133,36 @@ std::string ReadFile(const std::filesystem::path& path) {
     return s.str();
 }
 
+namespace {
+
+std::string SaveKey() {
+    const auto constants = engine::JsonUtil::Parse(
+        ReadFile(std::filesystem::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json"));
+    return constants ? constants->value("saveKey", "") : std::string();
+}
+
+}  // namespace
+
+engine::Json SavedProfile(const std::filesystem::path& data) {
+    std::ifstream in(data / "player.dat", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto plain = game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(bytes));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
+}
+
+void WriteProfile(const std::filesystem::path& data, const engine::Json& profile) {
+    auto sealed = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(profile.dump()));
+    std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)
+        << game::AesEncrypt::ToString(sealed.value());
+}
+
+std::string Sealed(const std::string& json) {
+    auto bytes = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(json));
+    return game::AesEncrypt::ToString(bytes.value());
+}
+
 std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                   const std::function<void(const std::filesystem::path&)>& change) {
     namespace fs = std::filesystem;
@@ -141,6 +175,58 @@ std::filesystem::path PackChanged(const std::filesystem::path& scratch,
                                 " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return app;
+}
+
+std::filesystem::path PackWithFirstStage(const std::filesystem::path& scratch, int stage) {
+    namespace fs = std::filesystem;
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return nlohmann::ordered_json::parse(in);
+    };
+    return PackChanged(scratch, [&](const fs::path& content) {
+        const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
+        nlohmann::ordered_json rows = read(missions);
+        nlohmann::ordered_json row = rows[std::to_string(stage)];
+        row["missionID"] = 1;
+        rows["1"] = row;
+        std::ofstream(missions, std::ios::trunc) << rows.dump(1);
+        if (row["levelType"].get<int>() != 1) return;  // a challenge reads its difficulty rows
+        // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
+        const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
+        nlohmann::ordered_json book = read(chapters);
+        const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
+        nlohmann::ordered_json level =
+            book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
+        level["Level_Num"] = 1;
+        level["Check_level"] = 1;
+        book["1"]["11"] = level;
+        std::ofstream(chapters, std::ios::trunc) << book.dump(1);
+    });
+}
+
+engine::Json ReadSaved(const std::filesystem::path& file) {
+    const auto plain =
+        game::AesEncrypt(SaveKey()).Decrypt(game::AesEncrypt::ToBytes(ReadFile(file)));
+    if (!plain) return engine::Json::object();
+    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
+        .value_or(engine::Json::object());
+}
+
+void WriteProfile(const std::filesystem::path& data,
+                  const std::function<void(engine::Json& profile)>& change) {
+    namespace fs = std::filesystem;
+    engine::Json player =
+        engine::JsonUtil::Parse(ReadFile(fs::path(GAME_CONTENT_DIR) / "Resources/PlayerData.json"))
+            .value_or(engine::Json::object());
+    const std::string key = SaveKey();
+    ASSERT_TRUE(!key.empty() && player.contains("data"));
+    change(player["data"]);
+    const std::string json = player["data"].dump();
+    const auto sealed = game::AesEncrypt(key).Encrypt(game::AesEncrypt::ToBytes(json));
+    ASSERT_TRUE(sealed);
+    fs::create_directories(data);
+    std::ofstream(data / "player.dat", std::ios::binary | std::ios::trunc)
+        << game::AesEncrypt::ToString(*sealed);
 }
 
 }  // namespace e2e

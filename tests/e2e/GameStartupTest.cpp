@@ -162,19 +162,19 @@ TEST(GameStartup, DeveloperTestingEntersTheTestLevel) {
     EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
 }
 
-TEST(GameStartup, MissingTableBundleLeavesEmptyTablesAndStartUpGoesOn) {
+TEST(GameStartup, ATablesBundleThatFailsToLoadFailsTheStartUpNamingIt) {
     e2e::TempFolder scratch;
     const fs::path app = scratch.path() / "app";
     fs::copy(GAME_APP_DIR, app, fs::copy_options::recursive);
     fs::remove(app / "StreamingAssets/Android/assets_main_tables");
     GameRun run = RunGame({"--frames", "90", "--dev", "--app-dir", app.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run, {{"startup", "Startup tables failed to load: assets_main_tables"},
-                        {"startup", "Startup tables loaded 0"},
-                        {"proxy", "DataTableProxy"},
-                        {"proxy", "Game.PointerDataProxy"},
-                        {"sdk", "call initSdk"}});
-    EXPECT_GE(run.Find("log", "No exist: "), 0) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << run.output;
+    ExpectInOrder(run,
+                  {{"startup", "Startup tables failed to load: assets_main_tables"},
+                   {"startup", "Startup tables loaded 0"},
+                   {"startup", "stopped: the tables bundle assets_main_tables failed to load"}});
+    EXPECT_EQ(run.Find("proxy", "DataTableProxy"), -1) << "nothing is played without tables";
+    EXPECT_EQ(run.Count("notify", "OpenMainViewCommand"), 0);
 }
 
 TEST(GameStartup, DebugWindowOpensOnRequest) {

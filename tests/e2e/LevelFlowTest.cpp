@@ -175,7 +175,7 @@ TEST(LevelFlow, ABrokenStageOpensTheCloudsAndGoesHomeWithNothingLeftLoaded) {
         e2e::TempFolder scratch;
         const fs::path app = e2e::PackChanged(scratch.path(), c.change);
         GameRun run = RunGame({"--seconds", "8", "--dev", "--app-dir", app.string()});
-        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.exitCode, 5) << "a level abandoned\n" << run.output;
         ExpectInOrder(run, {{"notify", "LoadSceneCommand 1"},
                             {"log", c.error},
                             {"level", "abandoned"},
@@ -288,7 +288,7 @@ TEST(LevelFlow, AStageStillRunningAfterTenMinutesIsLeftAsThePauseWindowLeavesIt)
         std::vector<std::string> args = {"--stages", "1", "--app-dir", app.string()};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         GameRun run = RunGame(args);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.exitCode, 5) << "a stage stalled\n" << run.output;
         std::vector<std::pair<std::string, std::string>> expected = {{"level", "start 1-1"},
                                                                      {"level", "end 1-1 stalled"}};
         expected.insert(expected.end(), c.way.begin(), c.way.end());
@@ -337,6 +337,13 @@ TEST(LevelFlow, ThePlayerPausesTheLevelOnceAndResumes) {
               run.trace[static_cast<size_t>(closed)].time);
     EXPECT_GT(run.trace.back().time, run.trace[static_cast<size_t>(closed)].time)
         << "the level goes on after the pause";
+    // Switching the music back on while paused leaves the level's music paused: it comes back
+    // with the continue button, as the window closes.
+    const int resumed = run.Find("pilot", "pause resume", opened);
+    const int unpaused = run.Find("audio", "unpause", opened);
+    ASSERT_GE(resumed, 0);
+    EXPECT_GT(unpaused, resumed) << "unpaused while the pause window was still up";
+    EXPECT_LT(unpaused, closed);
 }
 
 // Every stage of the tables: the main stages through the start button, then each challenge
@@ -362,7 +369,7 @@ TEST(Stages, AllStagesEntersEachChallengeFromHomeAndAMissingOneEndsCleanly) {
     const std::string summaryPath = (scratch.path() / "summary.json").string();
     GameRun run =
         RunGame({"--stages", "all", "--app-dir", app.string(), "--summary-json", summaryPath});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 5) << "challenges abandoned\n" << run.output;
     std::vector<std::pair<std::string, std::string>> expected = {{"level", "enter 1-1"},
                                                                  {"level", "end 1-1 win"}};
     const char* challenges[] = {"2001", "2002", "2003", "3001", "3002", "3003",

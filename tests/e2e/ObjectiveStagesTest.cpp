@@ -30,28 +30,6 @@ nlohmann::ordered_json ReadJson(const fs::path& path) {
     return nlohmann::ordered_json::parse(in);
 }
 
-// The game's content with stage `stage` in the first stage's place, packed into an app of its own.
-fs::path PackWithFirstStage(const fs::path& scratch, int stage) {
-    return e2e::PackChanged(scratch, [&](const fs::path& content) {
-        const fs::path missions = content / "Assets/Main/Tables/MissionConfig_C.json";
-        nlohmann::ordered_json rows = ReadJson(missions);
-        nlohmann::ordered_json row = rows[std::to_string(stage)];
-        row["missionID"] = 1;
-        rows["1"] = row;
-        std::ofstream(missions, std::ios::trunc) << rows.dump(1);
-        // Five stages a chapter: stage 7 is chapter 2's second, under "2" as "22".
-        const fs::path chapters = content / "Assets/Main/Tables/Chapter_C.json";
-        nlohmann::ordered_json book = ReadJson(chapters);
-        const int chapter = (stage - 1) / 5 + 1, inChapter = (stage - 1) % 5 + 1;
-        nlohmann::ordered_json level =
-            book[std::to_string(chapter)][std::to_string(chapter) + std::to_string(inChapter)];
-        level["Level_Num"] = 1;
-        level["Check_level"] = 1;
-        book["1"]["11"] = level;
-        std::ofstream(chapters, std::ios::trunc) << book.dump(1);
-    });
-}
-
 // The numbers that follow `name ` on the notification timeline.
 std::vector<std::string> Bodies(const GameRun& run, const std::string& name) {
     std::vector<std::string> bodies;
@@ -124,7 +102,7 @@ TEST(ObjectiveStages, ThePilotWinsEachObjectiveStageAndCompletesEveryTaskType) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
         e2e::TempFolder scratch;
-        const fs::path app = PackWithFirstStage(scratch.path(), c.stage);
+        const fs::path app = e2e::PackWithFirstStage(scratch.path(), c.stage);
         GameRun run = RunGame({"--app-dir", app.string(), "--seconds", std::to_string(c.seconds),
                                "--trace", "level,pilot,notify,window"});
         ASSERT_EQ(run.exitCode, 0) << run.output;

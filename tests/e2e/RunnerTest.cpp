@@ -1,8 +1,15 @@
+#include "engine/core/Clock.h"
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,7 +88,8 @@ TEST(Runner, HelpListsTheTraceCategoriesAndTheExitCodes) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* line :
          {"startup ", "window ", "sdk ", "event ", "audio ", "(not default)",
-          "4 the profile was not saved", "--stages", "with --stages 700 per stage"})
+          "4 the profile was not saved", "5 the run could not play what it was asked",
+          "couldNotPlay", "--stages", "with --stages 700 per stage"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
@@ -135,8 +143,163 @@ TEST(Runner, SummaryGivesWallSecondsAndTheWindowsOpened) {
     std::ifstream in(path);
     const auto summary = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(summary.is_discarded());
-    EXPECT_GT(summary.value("wallSeconds", 0.0), 0.0);
+    const double wall = summary.value("wallSeconds", 0.0);
+    const double frames = summary.value("frameSeconds", -1.0);
+    const double pilot = summary.value("pilotSeconds", -1.0);
+    EXPECT_GT(wall, 0.0);
+    EXPECT_GT(frames, 0.0);
+    EXPECT_GE(pilot, 0.0);
+    EXPECT_LE(frames + pilot, wall) << "both parts of the run's wall-clock time";
     // A new player's first second: the start-up window, then the first stage's HUD and stick.
     EXPECT_EQ(summary["windowsOpened"], nlohmann::json::array({"Startup", "HUD", "Joystick"}))
         << "counted even with the window trace off";
+}
+
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+}  // namespace
+
+// What each exit code means, one case each: a run that could not do what was asked never ends
+// with 0, and says why (stderr, the summary).
+TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
+    namespace fs = std::filesystem;
+    e2e::TempFolder scratch;
+    const fs::path root = scratch.path();
+    const fs::path fifo = root / "answers.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Write(root / "big.json", "{\"publisher\": {}}" + std::string(17 << 20, ' '));
+    Write(root / "misspelt.json", R"({"publisher": {"replyDelai": 1}})");
+    Write(root / "misspelt-ads.json", R"({"ads": {"units": {"video-01": {"fil": false}}}})");
+    const fs::path brokenTables = root / "broken-tables";
+    fs::copy(GAME_APP_DIR, brokenTables, fs::copy_options::recursive);
+    Write(brokenTables / "StreamingAssets/Android/assets_main_tables", "not a zip");
+    fs::create_directories(root / "no-scene");
+    fs::create_directories(root / "never-won");
+    const fs::path noScene = e2e::PackChanged(root / "no-scene", [](const fs::path& content) {
+        fs::remove(content / "Assets/Main/Maps/Scene_Level01.scene");
+    });
+    const fs::path neverWon = e2e::PackChanged(root / "never-won", [](const fs::path& content) {
+        const fs::path tree = content / "Assets/Main/BehaviorTree/Level/Level01.asset";
+        std::string text = e2e::ReadFile(tree);
+        text.replace(text.find(R"("count": 1)"), 10, R"("count": 0)");
+        Write(tree, text);
+    });
+    // A returning player with no stamina left: the start button is refused all run long.
+    const fs::path tired = root / "tired";
+    fs::create_directories(tired);
+    engine::DateTime now;
+    ASSERT_TRUE(engine::DateTime::Parse("2026-12-29 10:00:00", now));
+    Write(tired / "player.dat",
+          e2e::Sealed(
+              engine::Json{{"uid", "tired"},
+                           {"health", 5},
+                           {"speed", 5},
+                           {"weaponId", 1001},
+                           {"stage", 2},
+                           {"chapter", 1},
+                           {"stamina", 0},
+                           {"lastStaminaRecoverTimestamp", now.ToTicks()},
+                           {"nextRefreshTimestamp", now.ToTicks() + 36'000'000'000LL},
+                           {"weapons", {{{"id", 1001}, {"level", 1}, {"count", 1}, {"grade", 1}}}}}
+                  .dump()));
+    const fs::path blocked = root / "a-file";
+    Write(blocked, "x");
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;       // on stdout or stderr
+        const char* couldNotPlay;  // the summary's entry, "" for none
+    };
+    const Case cases[] = {
+        {"a clean run", {"--frames", "30"}, 0, "exit=0", ""},
+        {"answers from a FIFO, which would block",
+         {"--platform-sim", fifo.string()},
+         2,
+         "--platform-sim: " + fifo.string() + " is not a regular file",
+         ""},
+        {"answers from a device without end",
+         {"--platform-sim", "/dev/zero"},
+         2,
+         "--platform-sim: /dev/zero is not a regular file",
+         ""},
+        {"answers over 16 MB",
+         {"--platform-sim", (root / "big.json").string()},
+         2,
+         "more than the 16777216 such a file may hold",
+         ""},
+        {"a misspelt key in the answers",
+         {"--platform-sim", (root / "misspelt.json").string()},
+         2,
+         "misspelt.json: publisher.replyDelai: unknown key",
+         ""},
+        {"a misspelt key of an ad unit",
+         {"--platform-sim", (root / "misspelt-ads.json").string()},
+         2,
+         "ads.units.video-01.fil: unknown key",
+         ""},
+        {"a tables bundle that does not load",
+         {"--frames", "200", "--app-dir", brokenTables.string()},
+         3,
+         "start-up failed: the tables bundle assets_main_tables failed to load",
+         ""},
+        {"a profile that cannot be saved",
+         {"--frames", "200", "--data-dir", (blocked / "data").string()},
+         4,
+         "exit=4",
+         ""},
+        {"a level abandoned",
+         {"--seconds", "8", "--app-dir", noScene.string()},
+         5,
+         "exit=5",
+         "abandoned"},
+        {"a stage stalled",
+         {"--stages", "1", "--app-dir", neverWon.string()},
+         5,
+         "exit=5",
+         "stalled"},
+        {"a stage that never starts",
+         {"--stages", "1", "--seconds", "90", "--clock", "2026-12-29 10:00:00", "--data-dir",
+          tired.string()},
+         5,
+         "exit=5",
+         "never started"},
+        {"a summary that cannot be written in full",
+         {"--frames", "30", "--summary-json", "/dev/full"},
+         5,
+         "--summary-json: /dev/full could not be written in full",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        const std::string summary = (root / "summary.json").string();
+        const bool ownSummary = std::find(args.begin(), args.end(), "--summary-json") != args.end();
+        if (!ownSummary) args.insert(args.end(), {"--summary-json", summary});
+        GameRun run = RunGame(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        if (*c.couldNotPlay) {
+            std::ifstream in(summary);
+            const auto s = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(s.is_discarded());
+            ASSERT_EQ(s["couldNotPlay"].size(), 1u) << s["couldNotPlay"].dump();
+            EXPECT_EQ(s["couldNotPlay"][0]["result"], c.couldNotPlay);
+        }
+        std::filesystem::remove(summary);
+    }
+    // A timeline that cannot be written is refused before anything is played.
+    const std::string errors = (root / "stderr.txt").string();
+    const std::string command = std::string(GAME_EXE) + " --frames 30 --data-dir " +
+                                (root / "full").string() + " > /dev/full 2> " + errors;
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_NE(e2e::ReadFile(errors).find("cannot write the timeline to the standard output"),
+              std::string::npos)
+        << e2e::ReadFile(errors);
 }

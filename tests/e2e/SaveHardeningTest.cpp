@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 
 using e2e::GameRun;
 using e2e::RunGame;
+using e2e::Sealed;
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,18 +30,6 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string SaveKey() {
-    std::stringstream s;
-    s << std::ifstream(fs::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json").rdbuf();
-    return engine::JsonUtil::Parse(s.str()).value()["saveKey"];
-}
-
-// A save file holding `json`, sealed as the game seals it.
-std::string Sealed(const std::string& json) {
-    auto bytes = game::AesEncrypt(SaveKey()).Encrypt(game::AesEncrypt::ToBytes(json));
-    return game::AesEncrypt::ToString(bytes.value());
 }
 
 // Every file of the folder (links and folders too) with its bytes.
@@ -74,6 +65,13 @@ TEST(SaveHardening, BadPersistentFoldersEndCleanlyAndKeepEveryFile) {
         {"a save that cannot be opened",
          [](const fs::path& d) { fs::create_symlink("player.dat", d / "player.dat"); }, 4,
          "error saves are off: cannot open", false},
+        // A FIFO would hang the read for ever, and no save is 17 MB: both are kept aside.
+        {"a FIFO as the save",
+         [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "player.dat").c_str(), 0600), 0); }, 0,
+         "created", true},
+        {"a save of 17 MB",
+         [](const fs::path& d) { WriteBytes(d / "player.dat", std::string(17 << 20, 'x')); }, 0,
+         "created", true},
         {"a save folder that is a folder of the save's name",
          [](const fs::path& d) { fs::create_directory(d / "player.dat"); }, 4,
          "error saves are off: cannot open", false},
@@ -119,7 +117,8 @@ TEST(SaveHardening, AWrongLengthKeyLeavesTheSavesUntouchedAndTheRunFails) {
     fs::copy(GAME_APP_DIR, app, fs::copy_options::recursive);
     const fs::path constants = app / "Resources/ConstantData.json";
     std::string text = ReadBytes(constants);
-    const std::string key = SaveKey();
+    const std::string key =
+        engine::JsonUtil::Parse(ReadBytes(constants)).value()["saveKey"].get<std::string>();
     text.replace(text.find(key), key.size(), "short");
     WriteBytes(constants, text);
     const fs::path data = scratch.path() / "data";
@@ -192,7 +191,7 @@ TEST(SaveHardening, ABundleEntryLyingAboutItsSizeFailsWithAClearError) {
     const fs::path summary = scratch.path() / "summary.json";
     GameRun run =
         RunGame({"--frames", "90", "--app-dir", app.string(), "--summary-json", summary.string()});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.exitCode, 3) << "no tables, nothing to play\n" << run.output;
     const std::string errors = Summary(summary)["firstErrors"].dump();
     EXPECT_NE(errors.find("declares 4294967294 bytes"), std::string::npos) << errors;
     EXPECT_NE(errors.find("assets_main_tables"), std::string::npos) << errors;

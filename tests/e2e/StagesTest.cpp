@@ -1,7 +1,6 @@
 // Several stages in one run: home after each result, the start button into the next.
 
 #include "engine/json/JsonUtil.h"
-#include "framework/app/settings/AesEncrypt.h"
 #include "tests/e2e/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -16,28 +15,12 @@
 using e2e::ExpectInOrder;
 using e2e::GameRun;
 using e2e::RunGame;
+using e2e::SavedProfile;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* Clock = "2026-12-29 10:00:00";
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The profile in the data folder, unsealed as the game reads it.
-engine::Json SavedProfile(const fs::path& data) {
-    std::stringstream constants;
-    constants << std::ifstream(fs::path(GAME_CONTENT_DIR) / "Resources/ConstantData.json").rdbuf();
-    const std::string key = engine::JsonUtil::Parse(constants.str()).value()["saveKey"];
-    const auto plain =
-        game::AesEncrypt(key).Decrypt(game::AesEncrypt::ToBytes(ReadBytes(data / "player.dat")));
-    if (!plain) return engine::Json::object();
-    return engine::JsonUtil::Parse(game::AesEncrypt::ToString(*plain))
-        .value_or(engine::Json::object());
-}
 
 int64_t Field(const engine::Json& profile, const char* name) {
     return profile.contains(name) ? profile[name].get<int64_t>() : -1;
@@ -52,7 +35,7 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     GameRun first =
         RunGame({"--seconds", "1.5", "--clock", Clock, "--data-dir", fresh.path().string()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    const engine::Json newPlayer = SavedProfile(fresh.path());
+    const engine::Json newPlayer = e2e::SavedProfile(fresh.path());
     ASSERT_GE(Field(newPlayer, "stamina"), 5) << newPlayer.dump();
 
     e2e::TempFolder data;
@@ -80,7 +63,7 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     EXPECT_EQ(run.Count("pilot", "start"), 1);
     EXPECT_EQ(run.Count("level", "enter "), 2);
     // The second stage's cost (its "Strength") is paid once, and the promotion is saved with it.
-    const engine::Json profile = SavedProfile(data.path());
+    const engine::Json profile = e2e::SavedProfile(data.path());
     EXPECT_EQ(Field(profile, "stage"), 2) << profile.dump();
     EXPECT_EQ(Field(profile, "nextStage"), 0);
     // Paying caps the stock at the maximum of 10 without VIP: a new player's 20 go down to 10.

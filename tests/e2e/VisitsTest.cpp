@@ -42,20 +42,19 @@ std::vector<std::string> VisitLines(const GameRun& run, const std::string& name)
 
 }  // namespace
 
-// A new player's first stop at home: the banner's head, each tab, back to the stand-by page,
-// each step a tap where a tap belongs; the run without stages ends when the visit is done.
-TEST(Visits, TheHomeVisitTapsTheHeadAndEveryTabAndTheRunEndsAfterIt) {
+// A new player's first stop at home: each tab, back to the stand-by page, each step a tap where
+// a tap belongs; the run without stages ends when the visit is done.
+TEST(Visits, TheHomeVisitTapsEveryTabAndTheRunEndsAfterIt) {
     GameRun run = RunGame({"--visits", "home", "--seconds", "300", "--trace", "level,pilot,input"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(VisitLines(run, "home"),
               (std::vector<std::string>{
-                  "visit home start", "visit home step 1 tap MainBanner/Root/Head/Btn", "tap",
-                  "visit home step 2 wait 2", "visit home step 3 tap MainDocker/Docker/Shop", "tap",
-                  "visit home step 4 tap MainDocker/Docker/Weapon", "tap",
-                  "visit home step 5 tap MainDocker/Docker/Challenge", "tap",
-                  "visit home step 6 tap MainDocker/Docker/DailyTask", "tap",
-                  "visit home step 7 tap MainDocker/Docker/Combat", "tap",
-                  "visit home step 8 open StandBy", "visit home done"}))
+                  "visit home start", "visit home step 1 tap MainDocker/Docker/Shop", "tap",
+                  "visit home step 2 tap MainDocker/Docker/Weapon", "tap",
+                  "visit home step 3 tap MainDocker/Docker/Challenge", "tap",
+                  "visit home step 4 tap MainDocker/Docker/DailyTask", "tap",
+                  "visit home step 5 tap MainDocker/Docker/Combat", "tap",
+                  "visit home step 6 open StandBy", "visit home done"}))
         << run.output;
     ExpectInOrder(run, {{"level", "end 1-1 win"}, {"pilot", "visit home start"}});
     EXPECT_EQ(run.Count("pilot", "visit home start"), 1);
@@ -131,8 +130,8 @@ TEST(Visits, BadVisitFilesAndUnknownNamesExitTwoNamingWhat) {
          "60-box.visit:3: open needs a window name"},
         {"bad answer row", "answers.table", "OpenFloatingBox later tap A\n", "none",
          "answers.table:1: expects <WindowName> <delaySeconds>"},
-        {"unknown name", "60-box.visit", "tap A/B\n", "home,shop",
-         "--visits: unknown visit shop; known: home, box (or none, all)"},
+        {"unknown name", "60-box.visit", "tap A/B\n", "home,garage",
+         "--visits: unknown visit garage; known: home, "},  // the shipped visits grow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -63,10 +63,13 @@ public:
     void Start() override;
     void OnApplicationQuit() override;
 
+    // Stops the start-up for good; a later step that finds nothing to start the game with
+    // (the tables) says so here too.
+    void Fail(const std::string& error);
+
 private:
     void OnIndexArrived(const engine::WebRequest& request, const std::string& encryptKey,
                         const ResourceEnvironment& data);
-    void Fail(const std::string& error);
 
     StartupState state = StartupState::Created;
     std::string failure;

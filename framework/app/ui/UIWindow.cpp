@@ -52,6 +52,7 @@ void UIWindow::Open(engine::SceneObject* instance, std::any data) {
                            config.templatePath);
         IsLoading = false;
         if (manager) manager->ForgetFailedWindow(this);
+        engine::SafeInvoke(config.name, "OnOpenFailed", [&] { OnOpenFailed(data); });
         ReturnToPool();
         return;
     }

@@ -40,6 +40,9 @@ public:
     void ResetCanvas();
 
     virtual void OnFocus(bool tf) { (void)tf; }
+    // The template did not load, so the window never opens; `data` is what it was opened with
+    // (a window that promised its caller an answer gives it here).
+    virtual void OnOpenFailed(const std::any& data) { (void)data; }
     // The screen's safe area in pixels (x, y, width, height), at every opening.
     virtual void ApplySafeArea(const engine::Rect& area) { (void)area; }
 

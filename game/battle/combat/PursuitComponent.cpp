@@ -59,8 +59,21 @@ void PursuitComponent::OnDetach(Entity* e) {
     BaseComponent::OnDetach(e);
 }
 
+namespace {
+
+// A weapon or buff rolled from a pool names its kind in `type` and its own id in `item`; one
+// the level script placed names the item in `type` and the amount in `item`.
+bool IsRolledPickup(const DropItem& drop) {
+    return drop.type == static_cast<int>(ItemType::WEAPON) ||
+           drop.type == static_cast<int>(ItemType::BUFF);
+}
+
+}  // namespace
+
 void PursuitComponent::ApplyItem(Entity* target, const DropItem& drop, const ItemConfigData& vo) {
-    const std::string itemText = std::to_string(drop.type);
+    const bool rolled = IsRolledPickup(drop);
+    const int itemId = rolled ? static_cast<int>(drop.item) : drop.type;
+    const std::string itemText = std::to_string(itemId);
     switch (vo.ItemType) {
         case ItemType::GOLD:
             if (battleProxy) battleProxy->AddGold(target->GUID, drop.item);
@@ -68,8 +81,8 @@ void PursuitComponent::ApplyItem(Entity* target, const DropItem& drop, const Ite
             SendNotification("COLLECTITEM", drop.item, "20");
             break;
         case ItemType::WEAPON:
-            SendNotification(SwitchWeaponInLevelCommand::NAME, drop.type);
-            SendNotification("PICKUPTARGETITEM", drop.item, itemText);
+            SendNotification(SwitchWeaponInLevelCommand::NAME, itemId);
+            SendNotification("PICKUPTARGETITEM", rolled ? int64_t{1} : drop.item, itemText);
             break;
         case ItemType::BUFF: {
             const int kind = vo.EffectParams.Get(1);

@@ -214,7 +214,15 @@ void RangeAttackComponent::SpawnProjectile(const glm::vec3& position, const glm:
     bullet->AddComponent<AutoDestroyComponent>(life);
     bullet->AddComponent<MovementComponent>(glm::vec3(0, 0, 1));
     bullet->AddComponent<SpeedComponent>(speed);
-    bullet->AddComponent<BulletPathCheck>();
+    auto* path = bullet->AddComponent<BulletPathCheck>();
+    // A line cast passes a collider it starts inside, and the muzzle sits inside an enemy that
+    // stands close: the first stretch starts on the shooter's axis, at the bullet's height.
+    if (Entity* shooter = holder.Get() ? holder.Get() : entity) {
+        const glm::vec3 from = copy->transform().position();
+        const glm::vec3 forward = copy->transform().rotation() * glm::vec3(0, 0, 1);
+        const float ahead = glm::dot(from - shooter->Position(), forward);
+        if (ahead > 0) path->lastPosition = from - forward * ahead;
+    }
     auto* damage = bullet->AddComponent<DamageComponent>(vo);
     damage->destroyAfterDamage = destroyAfterDamage;
     // The bullet may outlive its shooter: the callback finds it again by handle.

@@ -2,13 +2,15 @@
 
 #include "framework/kit/TimerTask.h"
 #include "game/battle/director/LevelSceneComponent.h"
-#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/LevelFinishData.h"
+#include "game/battle/level/PlotDialogType.h"
+#include "game/data/tables/DropItem.h"
 #include "game/data/tables/MissionConfigData.h"
 
 #include <glm/glm.hpp>
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,6 @@ class IPlotProxy;
 class OccupyProxy;
 class PointerDataProxy;
 class TaskProxy;
-struct DropItem;
 
 // The level director: reads the template's points, sets the camera up, creates the player and,
 // once its model is in, opens the level (clouds, HUD, joystick, story, music) and starts the
@@ -53,6 +54,8 @@ public:
     // Seconds of game time after which a won stage pays even when its end dialogue never
     // reported (a dialogue that could not open).
     static constexpr float EndDialogueFallback = 10.0f;
+    static constexpr float OccupiedTipDelay = 0.2f;  // seconds of game time
+    static constexpr int OccupyTask = 2;             // "TaskConfig_C" taskType
 
     struct NpcGroupParam {
         std::string npcId;
@@ -80,6 +83,9 @@ public:
     engine::Handle<engine::SceneObject> cameraEffect;
     engine::Handle<engine::SceneObject> skillEffect;
     engine::Handle<engine::SceneObject> zombieCrazyUIEffect;
+    // Records of target items placed without a model: registered with the level's drops,
+    // which key them by record, while no pickup owns them.
+    std::vector<std::unique_ptr<DropItem>> placedItems;
 
     void OnAttach(Entity* e, const std::any& userdata) override;
     void OnDetach(Entity* e) override;
@@ -118,6 +124,9 @@ public:
     void RemoveCrystal(const std::string& uid);
     void OnNpcLoaded(Entity* npc, const std::any& userdata);
     void OnItemModelLoaded(Entity* item, const std::any& userdata);
+    void OnOccupyPointLoaded(Entity* occupy, int occupyId);
+    // The spawn glow of a person or a signal box; other hostages have none.
+    void LoadHostageGlow(Entity* hostage);
     // The nearest navigation-mesh position within 10 m, else the closest edge, else `fallback`.
     static glm::vec3 NavPosition(const glm::vec3& candidate, const glm::vec3& fallback);
 
@@ -172,6 +181,8 @@ public:
     void GetTaskReward(std::vector<ItemData>& list, bool isLose, bool earlyExit, int oriDiff);
     std::vector<ItemData> GetResuceReward(bool isLose, bool earlyExit, int oriDiff);
     void LevelReward(LevelFinishData& data);
+    // The level's items, progress and owed gold in one write.
+    void SaveLevelEnd(const LevelFinishData& data);
     void DropAttenuation(std::vector<ItemData*>& items);
     void ClearNpc();
 
@@ -203,7 +214,6 @@ private:
     // Why a lost level was lost: "HostageDie", "ZombieCrazeDie" or "PlayerDie".
     std::string LoseReason();
     void FinishLevelEnd();
-    bool AllTasksComplete() const;
     void WaitForEndDialogue(int dialogue);
     BattlePropertyVO PlayerRecord() const;
     int64_t PickedGold() const;

@@ -44,6 +44,7 @@
 #include "game/data/ui/UIConfig.h"
 #include "game/data/utils/CommonUtils.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 namespace game {
@@ -252,7 +253,9 @@ void SceneComponent::OnCreateDropItem(engine::SceneObject* object, const std::an
     if (!drop || !drop->vo || !dataProxy) return;
     const ItemType type = drop->vo->ItemType;
     if (type == ItemType::Letter && playerSpawnPoint) {
-        const float yaw = glm::degrees(glm::eulerAngles(playerSpawnPoint->rotation()).y);
+        // From the forward vector: an Euler read folds yaws beyond +-90 degrees back.
+        const glm::vec3 forward = playerSpawnPoint->rotation() * glm::vec3(0, 0, 1);
+        const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
         object->transform().SetRotation(glm::quat(glm::radians(glm::vec3(20.0f, yaw, 0.0f))));
     }
     const DropData* row = dataProxy->GetVO<DropData>(Tables::DropItem, drop->vo->DropId);

@@ -2,6 +2,7 @@
 // and its grant, the clearing of the level and the result window.
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/HandPoint.h"
+#include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/RangeAttackComponent.h"
 #include "game/battle/director/LevelRewardRules.h"
 #include "game/battle/director/SceneComponent.h"
@@ -124,7 +126,7 @@ std::string SceneComponent::LoseReason() {
 
 void SceneComponent::OnLevelLoseCallBack(bool isLose, bool earlyExitBattle) {
     // Left alive by the pause window's quit button, the level has no result of its own to
-    // report (the revive's timeout is an early exit too, after a death).
+    // report.
     if (earlyExitBattle && PlayerRecord().hp > 0)
         engine::Trace::Event("level", "quit {}", Label());
     else
@@ -167,7 +169,7 @@ void SceneComponent::OnLevelLoseCallBack(bool isLose, bool earlyExitBattle) {
     }
     if (engine::SceneObject* effect = zombieCrazyUIEffect.Get()) SceneObjectPool::Recycle(effect);
     zombieCrazyUIEffect = {};
-    if (!mainLevel && AllTasksComplete()) {
+    if (!mainLevel && taskProxy && taskProxy->AllTaskIsComplate()) {
         const ChallengeData* record =
             charProxy ? charProxy->GetChallengeDataWithType(levelData.levelType) : nullptr;
         EventValues values;
@@ -189,15 +191,8 @@ void SceneComponent::OnLevelLoseCallBack(bool isLose, bool earlyExitBattle) {
 
 void SceneComponent::FinishLevelEnd() {
     sceneProxy->SwitchLevelStatus(2);
-}
-
-bool SceneComponent::AllTasksComplete() const {
-    if (!taskProxy) return false;
-    const std::vector<TaskPropertyVO*> tasks = taskProxy->GetReciveTasks();
-    if (tasks.empty()) return false;
-    for (const TaskPropertyVO* t : tasks)
-        if (!t || t->status != 2) return false;
-    return true;
+    // The next level starts from no pointer settings and no target in view.
+    if (pointerProxy) pointerProxy->ClearData();
 }
 
 void SceneComponent::WaitForEndDialogue(int dialogue) {
@@ -306,9 +301,13 @@ std::optional<ItemData> SceneComponent::ChallengeGoldReward(bool isLose, int dif
 
 int64_t SceneComponent::BossLevelGoldReward(int64_t count) {
     TaskPropertyVO* task = taskProxy ? taskProxy->GetTaskWithType(KillNpcTask) : nullptr;
-    // The task's group and alias come with the objectives issue; until then the boss is found
-    // only as no longer registered.
-    return task && task->status == 2 ? count : 0;
+    if (!task) return 0;
+    Entity* boss = nullptr;
+    if (sceneProxy && battleProxy && sceneProxy->GetGroupNpc(task->group, task->alias_Id, boss) &&
+        boss)
+        if (const BattlePropertyVO* vo = battleProxy->GetProperty(boss->GUID))
+            return LevelRewardRules::BossShare(vo->hp, vo->hpMax.Value(), count);
+    return task->status == 2 ? count : 0;
 }
 
 std::optional<std::vector<ItemData>> SceneComponent::GetItemReward(bool isLose, int diff) {
@@ -409,9 +408,7 @@ void SceneComponent::LevelReward(LevelFinishData& data) {
         std::vector<ItemData> granted;
         for (const ItemData* e : grant) granted.push_back(*e);
         charProxy->PlayerAddEvertyItem(granted, false);
-        // At once: a revive countdown's end ends the level at time scale 0, where coalesced
-        // saves wait.
-        charProxy->SavePlayerData(true);
+        SaveLevelEnd(data);
     }
     StopBehaviorTree();
     ClearNpc();
@@ -421,6 +418,21 @@ void SceneComponent::LevelReward(LevelFinishData& data) {
         engine::Trace::Event("level", "result {}", UIConfig::BattleResult.name);
         ui->OpenWindow(UIConfig::BattleResult, data);
     }
+}
+
+void SceneComponent::SaveLevelEnd(const LevelFinishData& data) {
+    // One durable write holds the whole level: its items, the stage a win leads to and the gold
+    // the result window still owes. A kill before it loses the level whole, after it nothing.
+    // At once also because a revive countdown's end ends the level at time scale 0, where
+    // coalesced saves wait.
+    const bool mainLevel = levelData.levelType == LevelType::MainLevel;
+    if (mainLevel && !data.isLose && data.battlePropertyVO.hp > 0)
+        charProxy->SetNextStageAfterWin();
+    int64_t gold = 0;
+    for (const ItemData& e : data.itemIDs)
+        if (e.id == LevelRewardRules::Gold) gold = engine::Saturating::Add(gold, e.amount);
+    charProxy->OweLevelResult(levelData.missionID, gold, mainLevel);
+    charProxy->SavePlayerData(true);
 }
 
 void SceneComponent::ClearNpc() {
@@ -433,6 +445,7 @@ void SceneComponent::ClearNpc() {
     cameraEffect = {};
     skillEffect = {};
     if (sceneProxy) sceneProxy->ClearData();
+    placedItems.clear();
     // The next stage may place a point of the same row; the script asks by row.
     if (occupyProxy) occupyProxy->ClearData();
     // The player lives on until the level is left, but its weapon reads the player's record,

@@ -12,6 +12,8 @@
 #include "engine/scene/Transform.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/kit/AutoReleaseManager.h"
+#include "framework/kit/SceneObjectPool.h"
+#include "framework/kit/TimerManager.h"
 #include "game/battle/combat/AutoDestroyComponent.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
@@ -34,6 +36,7 @@
 #include "game/battle/level/BattleProxy.h"
 #include "game/battle/level/CrystalProxy.h"
 #include "game/battle/level/HostageComponent.h"
+#include "game/battle/level/OccupyDataVO.h"
 #include "game/battle/level/OccupyProxy.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/battle/level/TaskPropertyVO.h"
@@ -53,6 +56,8 @@
 #include "game/data/tables/NpcSkillVO.h"
 #include "game/data/tables/OccupyPointDataVO.h"
 #include "game/data/tables/WeaponBulletVO.h"
+#include "game/data/ui/OpenTipsParam.h"
+#include "game/data/utils/CommonUtils.h"
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -303,8 +308,7 @@ void SceneComponent::OnNpcLoaded(Entity* npc, const std::any& userdata) {
         vo->group = group->groupName;
         SendNotification("NPCCREATECOMPLATE", *group);
     }
-    if (vo->haloSkillId > 0 && dataProxy)
-        LoadHalo(npc, vo);
+    if (vo->haloSkillId > 0 && dataProxy) LoadHalo(npc, vo);
     if (vo->npcType == NpcType::BigCrystal && dataProxy)
         if (const auto* born = dataProxy->GetVO<EffectConfigData>(Tables::Effect, vo->bornEffect))
             npc->AddComponent<EffectComponent>(
@@ -390,18 +394,71 @@ void SceneComponent::CreateOccupyPoint(int occupyId, engine::Transform* point) {
     const Life life = CurrentLife();
     occupy->LoadSceneObject(
         model->StrModel_Route, point,
-        [life](Entity* e, const std::any&) {
+        [life](Entity* e, const std::any& data) {
             auto* s = dynamic_cast<SceneComponent*>(Serving(life));
-            if (!s || !s->sceneProxy) return;
-            s->sceneProxy->SetOccupyPointGroup(e->GUID, e);
-            // Scored once its model stands, by the fixed step.
-            e->AddComponent<OccupyPointComponent>(s);
+            const int* id = std::any_cast<int>(&data);
+            if (s && id) s->OnOccupyPointLoaded(e, *id);
         },
         occupyId);
 }
 
+void SceneComponent::OnOccupyPointLoaded(Entity* occupy, int occupyId) {
+    const OccupyPointDataVO* row =
+        dataProxy ? dataProxy->GetVO<OccupyPointDataVO>(Tables::Occupy, occupyId) : nullptr;
+    engine::SceneObject* object = occupy ? occupy->sceneObject() : nullptr;
+    if (!row || !object || !sceneProxy) return;
+    sceneProxy->SetOccupyPointGroup(occupy->GUID, occupy);
+    // The flag stands in the way once it is up.
+    if (auto* collider = object->GetComponent<engine::Collider>()) collider->isTrigger = false;
+    if (engine::Rigidbody* body = occupy->rigidbody()) body->isKinematic = true;
+    // Scored once its model stands, by the fixed step; the progress panel opens with it.
+    occupy->AddComponent<OccupyPointComponent>(this);
+    const ModelCfgData* halo = dataProxy->GetVO<ModelCfgData>(Tables::Model, row->haloModelId);
+    AutoReleaseManager* loader = AutoReleaseManager::Instance();
+    if (!halo || !loader) return;
+    const engine::Handle<Entity> owner(occupy);
+    const std::string uid = occupy->GUID;
+    const float radius = row->radius;
+    const Life life = CurrentLife();
+    loader->LoadSceneObjectAsync(
+        halo->StrModel_Route,
+        [life, owner, uid, radius](engine::SceneObject* copy, const std::any&) {
+            if (!copy) return;
+            auto* s = dynamic_cast<SceneComponent*>(Serving(life));
+            Entity* point = owner.Get();
+            // The point may have been taken or the level left while the halo loaded.
+            if (!s || !s->sceneProxy || !point || point->GUID != uid || !point->transform()) {
+                SceneObjectPool::Recycle(copy);
+                return;
+            }
+            CommonUtils::QualityAutoFit(copy);
+            copy->transform().SetParent(point->transform(), false);
+            copy->transform().localPosition = glm::vec3(0.0f);
+            copy->transform().localScale = glm::vec3(radius);
+            s->sceneProxy->AddOccPointEff(uid, copy);
+        });
+}
+
 void SceneComponent::OnPointOccupy(const std::string& uid) {
-    if (sceneProxy) sceneProxy->OnPointOccupy(uid);
+    if (!sceneProxy) return;
+    sceneProxy->OnPointOccupy(uid);
+    const OccupyDataVO* record = occupyProxy ? occupyProxy->GetOccData(uid) : nullptr;
+    const TaskPropertyVO* task = taskProxy ? taskProxy->GetTaskWithType(OccupyTask) : nullptr;
+    OpenTipsParam tip;
+    if (task && record && dataProxy) {
+        tip.content = dataProxy->GetLocalization(record->occupiedLanguageId, task->taskPresentValue,
+                                                 task->taskAimValue);
+        tip.startPos = {0, 400};
+    } else {
+        tip.col = {0, 0, 0, 0};
+    }
+    TimerManager* timers = TimerManager::Instance();
+    if (!timers) return;
+    const Life life = CurrentLife();
+    timers->AddOneShotTask(OccupiedTipDelay, [life, tip] {
+        if (auto* s = dynamic_cast<SceneComponent*>(Serving(life)))
+            s->SendNotification("OpenTipsCommand", tip);
+    });
 }
 
 // ---- hostages
@@ -453,8 +510,54 @@ void SceneComponent::CreateHostage(int npcId, engine::Transform* point, int inde
             if (engine::Rigidbody* body = e->rigidbody()) body->isKinematic = true;
             s->sceneProxy->SetHostageEntity(e);
             WorldBars::OpenHostageBar(e);
+            s->LoadHostageGlow(e);
         },
         vo);
+}
+
+void SceneComponent::LoadHostageGlow(Entity* hostage) {
+    const BattlePropertyVO* vo = battleProxy ? battleProxy->GetProperty(hostage->GUID) : nullptr;
+    const NpcConfigData* row =
+        vo && dataProxy ? dataProxy->GetVO<NpcConfigData>(Tables::NPC, vo->npcId) : nullptr;
+    AutoReleaseManager* loader = AutoReleaseManager::Instance();
+    if (!row || !loader || !hostage->transform()) return;
+    const engine::Handle<Entity> owner(hostage);
+    const std::string uid = hostage->GUID;
+    const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+    // Arriving after the hostage went, the glow goes back to its pool.
+    auto alive = [owner, uid]() -> Entity* {
+        Entity* e = owner.Get();
+        return e && e->IsAlive && e->GUID == uid && e->transform() ? e : nullptr;
+    };
+    if (row->hostageType == Hostage::Person) {
+        loader->LoadSceneObjectAsync(GameConsts::EffectPrefab::HostageInteractiveHolo,
+                                     hostage->Position(), none,
+                                     [alive](engine::SceneObject* copy, const std::any&) {
+                                         if (!copy) return;
+                                         Entity* e = alive();
+                                         if (!e) return SceneObjectPool::Recycle(copy);
+                                         copy->transform().SetParent(e->transform(), true);
+                                     });
+    } else if (row->hostageType == Hostage::Signal_Box) {
+        engine::Rigidbody* body = hostage->rigidbody();
+        engine::Transform* point =
+            body ? body->sceneObject()->transform().Find("EffPoint") : nullptr;
+        if (!point) return;
+        loader->LoadSceneObjectAsync(
+            GameConsts::EffectPrefab::HostageSignal_BoxEffect, point->position(), none,
+            [alive](engine::SceneObject* copy, const std::any&) {
+                if (!copy) return;
+                Entity* e = alive();
+                engine::Rigidbody* body = e ? e->rigidbody() : nullptr;
+                engine::Transform* at =
+                    body ? body->sceneObject()->transform().Find("EffPoint") : nullptr;
+                if (!at) return SceneObjectPool::Recycle(copy);
+                copy->transform().SetParent(at, false);
+                copy->transform().localPosition = glm::vec3(0.0f);
+                copy->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+                copy->transform().localScale = glm::vec3(0.5f);
+            });
+    }
 }
 
 // ---- gene crystals
@@ -513,11 +616,22 @@ void SceneComponent::CreateCrystalPoint(int crystalId, engine::Transform* point)
     const Life life = CurrentLife();
     crystal->LoadSceneObject(
         model->StrModel_Route, point,
-        [life](Entity* e, const std::any&) {
+        [life](Entity* e, const std::any& data) {
             auto* s = dynamic_cast<SceneComponent*>(Serving(life));
             if (!s || !s->sceneProxy) return;
-            if (engine::SceneObject* object = e->sceneObject())
+            if (engine::SceneObject* object = e->sceneObject()) {
                 object->SetLayerRecursively(engine::Layers::NameToLayer("Enemy"));
+                const auto* id = std::any_cast<int>(&data);
+                const GeneCrystalDataVO* row =
+                    id && s->dataProxy
+                        ? s->dataProxy->GetVO<GeneCrystalDataVO>(Tables::GeneCrystal, *id)
+                        : nullptr;
+                if (const auto* born =
+                        row ? s->dataProxy->GetVO<EffectConfigData>(Tables::Effect, row->bornEffect)
+                            : nullptr)
+                    e->AddComponent<EffectComponent>(EffectParam{
+                        DataTableProxy::FixEmptyString(born->StrResPath), row->bornEffectPoint});
+            }
             s->sceneProxy->AddCrystalPointsToDic(e);
         },
         crystalId);
@@ -545,7 +659,13 @@ void SceneComponent::CreateItemWithPoint(engine::Transform* point, int itemId,
     PointerCandidates::Offer(item, PointerCreaterType::DefinedGoal);
     DropItem drop{itemId, 1, row};
     const ModelCfgData* model = dataProxy->GetVO<ModelCfgData>(Tables::Model, row->ModelId);
-    if (!model) return;
+    if (!model) {
+        // Without a model it is never picked up, but it stays registered, so it goes with the
+        // level's drops. The director keeps its record meanwhile (a pickup would own it).
+        placedItems.push_back(std::make_unique<DropItem>(drop));
+        sceneProxy->AddDropItem(placedItems.back().get(), item);
+        return;
+    }
     const Life life = CurrentLife();
     item->LoadSceneObject(
         model->StrModel_Route, point,

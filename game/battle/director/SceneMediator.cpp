@@ -4,11 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
-#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BuffDataVO.h"
 #include "game/battle/level/CreateNpcParams.h"
+#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/level/SceneProxy.h"
 #include "game/data/startup/NotificationTrace.h"
 
@@ -85,9 +85,10 @@ const std::vector<std::pair<std::string, Handler>>& Routes() {
          }},
         {SceneMediator::BATTLE_RESULT_REQUEST,
          [](SceneComponent& s, const N& n) {
-             // Any type at all marks an early exit, "False" included.
+             // A type marks an early exit (the pause menu's, "False"), but a real death never
+             // is one: the revive's countdown ends with the same type, and the rescue pays.
              if (const bool* realDie = Required<bool>(n, "a bool"))
-                 s.OnBattleEnd(true, *realDie, !n.Type().empty());
+                 s.OnBattleEnd(true, *realDie, !n.Type().empty() && !*realDie);
          }},
         {"ONPOINTBEOCCUPY",
          [](SceneComponent& s, const N& n) {

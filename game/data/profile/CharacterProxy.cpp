@@ -4,11 +4,13 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Trace.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/TimerManager.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/profile/PlayerDataConfig.h"
+#include "game/data/profile/ProfileRepair.h"
 #include "game/data/profile/UIEffectRequestProxy.h"
 #include "game/data/save/PersistentDataProxy.h"
 #include "game/data/tables/ChapterProxy.h"
@@ -63,11 +65,19 @@ void CharacterProxy::LoadPlayerData() {
     std::optional<PlayerDataVO> saved;
     if (saveProxy && saveProxy->ExistFile(PersistentKey))
         saved = saveProxy->ReadFile<PlayerDataVO>(PersistentKey);
+    if (saved && !RepairLoaded(*saved)) {
+        engine::Log::Error(
+            "CharacterProxy::LoadPlayerData: the saved profile has no weapon to mount; it is "
+            "kept aside and a new player starts");
+        saveProxy->SetAside(PersistentKey);
+        saved.reset();
+    }
     if (saved) {
         playerVO = SetCharacterVO(std::make_unique<PlayerDataVO>(std::move(*saved)));
         engine::Trace::Event("profile", "loaded chapter={} stage={} level={} gold={} diamonds={}",
                              playerVO->chapter, playerVO->stage, playerVO->level, playerVO->gold,
                              playerVO->diamond);
+        SettleOwedResult();
         UpdatePlayerDataVOWithTime();
         OnDailyTaskCurrScoreChange(DailyTaskType::DailySignIn);
         InitFuncUnlockState();
@@ -88,16 +98,65 @@ void CharacterProxy::LoadPlayerData() {
     InitFuncUnlockState();
 }
 
-void CharacterProxy::InitPlayerData() {
-    auto vo = std::make_unique<PlayerDataVO>();
+PlayerDataVO CharacterProxy::NewPlayer() {
+    PlayerDataVO vo;
     if (std::optional<PlayerDataConfig> start = PlayerDataConfig::Load())
-        *vo = start->data.Clone();
+        vo = start->data.Clone();
     else
         engine::Log::Error(
             "CharacterProxy::InitPlayerData: no \"PlayerData\" settings; the new "
             "profile starts from defaults");
+    vo.lastStaminaRecoverTimestamp = Now();
+    return vo;
+}
+
+bool CharacterProxy::RepairLoaded(PlayerDataVO& vo) const {
+    PlayerDataVO fresh = NewPlayer();
+    fresh.uid.clear();  // drawn by the repair only when the save's own is unusable
+    ProfileRepair repair(fresh, dataProxy, chapterProxy);
+    return repair.Repair(vo);
+}
+
+void CharacterProxy::SettleOwedResult() {
+    if (!playerVO || !playerVO->owedResult.IsOwed()) return;
+    // The result window never paid it: the plain gold, once.
+    const OwedResultData owed = playerVO->owedResult;
+    playerVO->gold = engine::Saturating::Add(playerVO->gold, owed.gold);
+    playerVO->owedResult = OwedResultData{};
+    engine::Trace::Event("profile", "settled {} gold={}", owed.stage, owed.gold);
+    SavePlayerData(true);
+}
+
+void CharacterProxy::OweLevelResult(int stage, int64_t gold, bool videoOffered) {
+    if (!playerVO) return;
+    // Our choice: a result still owed from before is paid plainly rather than written over.
+    SettleOwedResult();
+    playerVO->owedResult = OwedResultData{stage, std::max<int64_t>(gold, 0), videoOffered};
+}
+
+void CharacterProxy::PayOwedResult(int64_t gold) {
+    if (!playerVO) return;
+    playerVO->gold = engine::Saturating::Add(playerVO->gold, gold);
+    playerVO->owedResult = OwedResultData{};
+    SavePlayerData(true);
+}
+
+bool CharacterProxy::SetNextStageAfterWin() {
+    if (!playerVO || !chapterProxy) return false;
+    int nextChapter = 0;
+    int nextStage = 0;
+    if (chapterProxy->GetNextStageIndex(playerVO->chapter, playerVO->stage, nextChapter, nextStage,
+                                        1) <= 0)
+        return false;
+    // The home screen promotes it; the current stage stays as it is.
+    playerVO->nextChapter = nextChapter;
+    playerVO->nextStage = nextStage;
+    return true;
+}
+
+void CharacterProxy::InitPlayerData() {
+    auto vo = std::make_unique<PlayerDataVO>(NewPlayer());
     vo->uid = engine::Guid::NewGuid();
-    vo->lastStaminaRecoverTimestamp = Now();
     vo->dropRandomNum = engine::Random::Range(0, 99);
     playerVO = SetCharacterVO(std::move(vo));
     InitSignInDataVo();
@@ -333,15 +392,17 @@ bool CharacterProxy::HasStaminaTick() const {
 void CharacterProxy::RefreshStaminaRecover(bool resetTimer) {
     if (!playerVO || playerVO->stamina >= MaxStamina()) return;
     const int64_t now = Now();
-    const int64_t elapsed =
-        (now - playerVO->lastStaminaRecoverTimestamp) / DateTime::TicksPerSecond;
+    const int64_t elapsed = engine::Saturating::Sub(now, playerVO->lastStaminaRecoverTimestamp) /
+                            DateTime::TicksPerSecond;
     if (elapsed < 0) {
         // The clock went back. Count from now, or a corrected clock would stall recovery for
         // as long as it had been ahead.
         playerVO->lastStaminaRecoverTimestamp = now;
         SavePlayerData(false);
     } else if (elapsed >= GameConsts::STAMINA_RECOVER_TIME) {
-        PlayerAddStamina(static_cast<int>(elapsed / GameConsts::STAMINA_RECOVER_TIME), resetTimer);
+        PlayerAddStamina(
+            engine::Saturating::Narrow<int>(elapsed / GameConsts::STAMINA_RECOVER_TIME),
+            resetTimer);
         return;
     }
     // Below the maximum with no point due yet: without a tick the stock would only refill
@@ -395,7 +456,7 @@ bool CharacterProxy::StaminaTick() {
 
 void CharacterProxy::PlayerAddStaminaFromItem(int64_t count) {
     if (!playerVO) return;
-    const int64_t result = playerVO->stamina + count;
+    const int64_t result = engine::Saturating::Add<int64_t>(playerVO->stamina, count);
     if (result < 0) {
         engine::Log::Error("PlayerAddStaminaFromItem: stamina would fall below zero, stamina = {}",
                            result);

@@ -63,6 +63,16 @@ public:
     void SavePlayerData(bool immediately);
     bool ImmediatelySave();
     void UpdatePlayerDataVOWithTime();
+
+    // ---- a level's result, saved whole
+    // The level end keeps its gold as owed, in the same write as its items and progress.
+    void OweLevelResult(int stage, int64_t gold, bool videoOffered);
+    // The result window pays `gold` (once or three times the owed) and clears it in one write.
+    void PayOwedResult(int64_t gold);
+    // A start that finds a result owed pays the plain gold, once.
+    void SettleOwedResult();
+    // A won main stage: the stage the home screen promotes to next; false on the last stage.
+    bool SetNextStageAfterWin();
     void SetNextRefreshTimeStamp();
     void RefreshBagAdLimitData();
     void RefreshChallengeData();
@@ -221,6 +231,10 @@ public:
 
 private:
     static int64_t Now();
+    // The profile a new player starts from, before its uid and random draw.
+    static PlayerDataVO NewPlayer();
+    // False when the saved profile cannot be played even after repair.
+    bool RepairLoaded(PlayerDataVO& vo) const;
     // Ticks of 04:00 local time on the day of `ticks`.
     static int64_t ResetTimeOfDay(int64_t ticks);
     void StartStaminaTick();

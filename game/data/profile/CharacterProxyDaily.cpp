@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/tables/ChallengeAttribute.h"
@@ -130,7 +131,8 @@ void CharacterProxy::RefreshSignReawrd() {
     SignInData& sign = playerVO->signData;
     ++sign.accumulatedRecivedDays;
     // One day after the previous claim's time, so missed days can be claimed one by one.
-    sign.lastReceivedTimeTick += DateTime::TicksPerDay;
+    sign.lastReceivedTimeTick =
+        engine::Saturating::Add(sign.lastReceivedTimeTick, DateTime::TicksPerDay);
     SavePlayerData(false);
 }
 
@@ -244,7 +246,8 @@ void CharacterProxy::PlayerAddVip(int vipDays, const std::vector<ItemData>& rewa
     if (!playerVO) return;
     const bool wasFull = playerVO->stamina >= MaxStamina();
     const int64_t start = std::max(Now(), playerVO->vipExpiredTimestamp);
-    playerVO->vipExpiredTimestamp = start + static_cast<int64_t>(vipDays) * DateTime::TicksPerDay;
+    playerVO->vipExpiredTimestamp = engine::Saturating::Add(
+        start, engine::Saturating::Mul<int64_t>(vipDays, DateTime::TicksPerDay));
     SendNotification(UPDATE_STAMINA);
     if (wasFull && playerVO->stamina < MaxStamina()) {
         // Nothing was counting while the stock was full: recovery to the raised maximum starts
@@ -258,7 +261,7 @@ void CharacterProxy::PlayerAddVip(int vipDays, const std::vector<ItemData>& rewa
 
 int64_t CharacterProxy::GetVipRemainingTime() const {
     if (!playerVO) return 0;
-    return std::max<int64_t>(playerVO->vipExpiredTimestamp - Now(), 0);
+    return std::max<int64_t>(engine::Saturating::Sub(playerVO->vipExpiredTimestamp, Now()), 0);
 }
 
 bool CharacterProxy::VipEveryDayRewardIsReceived() const {

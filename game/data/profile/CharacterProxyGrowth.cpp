@@ -1,6 +1,7 @@
 // CharacterProxy: balances, experience and level-up, weapons, talents, items and chests.
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/LevelUpParam.h"
 #include "game/data/profile/TrackRichEventParam.h"
@@ -35,7 +36,7 @@ int64_t CharacterProxy::Gold() const {
 
 void CharacterProxy::PlayerAddGold(int64_t count) {
     if (!playerVO) return;
-    playerVO->gold += count;
+    playerVO->gold = engine::Saturating::Add(playerVO->gold, count);
     SendNotification(UPDATE_GOLD);
 }
 
@@ -46,7 +47,7 @@ int64_t CharacterProxy::Diamond() const {
 void CharacterProxy::PlayerAddDiamond(int64_t count, bool eff) {
     if (!playerVO) return;
     const int64_t before = playerVO->diamond;
-    playerVO->diamond += count;
+    playerVO->diamond = engine::Saturating::Add(playerVO->diamond, count);
     if (!eff) {
         SendNotification(UPDATA_DIAMOND_RAW);
         return;
@@ -66,7 +67,7 @@ int64_t CharacterProxy::Remould() const {
 
 void CharacterProxy::AddRemould(int64_t count) {
     if (!playerVO) return;
-    playerVO->remouldPoint += count;
+    playerVO->remouldPoint = engine::Saturating::Add(playerVO->remouldPoint, count);
     SavePlayerData(false);
 }
 
@@ -115,7 +116,7 @@ void CharacterProxy::PlayerAddExp(int exp) {
         ++levels;
         std::tie(totalExp, rewardNum) = totalExpOf(playerVO->level);
     }
-    playerVO->exp = static_cast<int32_t>(before + gain);
+    playerVO->exp = engine::Saturating::Narrow<int32_t>(before + gain);
     if (transcriptProxy) {
         PlayerDataTranscript record;
         record.beforeLevel = static_cast<int32_t>(before);
@@ -216,7 +217,7 @@ bool CharacterProxy::AddWeaponToBag(int weaponId, WeaponDataParam& param, int co
     param = WeaponDataParam{};
     if (!playerVO) return false;
     if (WeaponData* owned = GetPlayerWeapon(weaponId)) {
-        owned->count += count;
+        owned->count = engine::Saturating::Add(owned->count, count);
         SendNotification("RRFRESH_WEAPON_REDPOT");
         return false;
     }
@@ -313,7 +314,7 @@ void CharacterProxy::AddItem(int itemId, int64_t num) {
     auto it = std::find_if(playerVO->items.begin(), playerVO->items.end(),
                            [itemId](const ItemData& item) { return item.id == itemId; });
     if (it != playerVO->items.end()) {
-        it->amount += num;
+        it->amount = engine::Saturating::Add(it->amount, num);
     } else {
         playerVO->items.push_back(ItemData{itemId, num});
         SortItems();
@@ -353,7 +354,7 @@ void CharacterProxy::ReduceItems(int itemId, int amount) {
         engine::Log::Error("you not have enough itemCount  ItemID : {}", itemId);
         return;
     }
-    it->amount -= amount;
+    it->amount = engine::Saturating::Sub<int64_t>(it->amount, amount);
     if (it->amount <= 0) playerVO->items.erase(it);
     SavePlayerData(false);
 }
@@ -363,7 +364,7 @@ void CharacterProxy::AddChest(int chestId, int64_t num) {
     auto it = std::find_if(playerVO->chests.begin(), playerVO->chests.end(),
                            [chestId](const ChestData& chest) { return chest.id == chestId; });
     if (it != playerVO->chests.end()) {
-        it->amount += num;
+        it->amount = engine::Saturating::Add(it->amount, num);
     } else {
         const ItemConfigData* row =
             dataProxy ? dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item, chestId)
@@ -417,6 +418,10 @@ void CharacterProxy::PlayerAddEvertyItem(const std::vector<ItemData>& items, boo
             case ItemType::Key:
             case ItemType::Material:
                 AddItem(item.id, item.amount);
+                break;
+            case ItemType::TalentPoint:
+                // Stage rewards pay talent points; they are the remould balance, saved with it.
+                AddRemould(item.amount);
                 break;
             default:
                 engine::Log::Error("Item Errer: {}", item.id);

@@ -3,6 +3,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
 #include "engine/mvc/Facade.h"
 #include "framework/kit/AudioManager.h"
 #include "game/data/save/PersistentDataProxy.h"
@@ -16,6 +17,11 @@ namespace {
 std::optional<std::vector<ItemData>> NonEmpty(const std::vector<ItemData>* list) {
     if (!list || list->empty()) return std::nullopt;
     return *list;
+}
+
+// A level stands still (pause or revive window) at time scale 0.
+bool GamePaused() {
+    return engine::Time::timeScale() == 0;
 }
 
 }  // namespace
@@ -90,7 +96,8 @@ void GlobalDataProxy::SetMusicVolume(float musicVolume) {
     SaveGlobalData();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetBgmVolume(musicVolume);
-        if (musicVolume > 0) audio->Resume();
+        // A paused level keeps its music paused until the level resumes.
+        if (musicVolume > 0 && !GamePaused()) audio->Resume();
     }
 }
 
@@ -99,7 +106,7 @@ void GlobalDataProxy::SetSoundVolume(float soundVolume) {
     SaveGlobalData();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->SetSfxVolume(soundVolume);
-        if (soundVolume > 0) audio->Resume();
+        if (soundVolume > 0 && !GamePaused()) audio->Resume();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/data/profile/DailyTaskData.h"
 #include "game/data/profile/DailyTaskReward.h"
 #include "game/data/profile/FuryStoneData.h"
+#include "game/data/profile/OwedResultData.h"
 #include "game/data/profile/ShopLimitData.h"
 #include "game/data/profile/ShopSpecialLimitData.h"
 #include "game/data/profile/SignInData.h"
@@ -70,7 +71,8 @@ public:
     std::vector<ShopLimitData> shopLimitData;
     std::vector<ShopSpecialLimitData> shopSpecialLimitData;
     std::vector<int32_t> completedGuidance;
-    std::vector<std::string> grantedOrderIds;  // store orders already granted, each once
+    std::vector<std::string> grantedOrderIds;  // store orders already granted, the last 1,000
+    OwedResultData owedResult;                 // the last level's gold until it is paid
 
     std::string Key() const override { return uid; }
 
@@ -89,7 +91,7 @@ GAME_RECORD(game::PlayerDataVO, version, uid, name, health, speed, weaponId, fur
             currDailyTaskScore, vipEveryDayRewardIsReceived, isReceivedFirstPay,
             isGuideShopFirstBox, isGuideShopSecondBox, isPurchaseUser, signData, bagAdLimitData,
             weapons, furyStones, talents, items, chests, challenge, dailyTask, dailyTaskReward,
-            shopLimitData, shopSpecialLimitData, completedGuidance, grantedOrderIds)
+            shopLimitData, shopSpecialLimitData, completedGuidance, grantedOrderIds, owedResult)
 
 namespace game {
 

@@ -102,20 +102,19 @@ PersistentDataProxy::ReadResult PersistentDataProxy::ReadBytes(const std::string
     const std::string path = FilePath(key);
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return ReadResult::Missing;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reason = "cannot open " + path + ": " + std::strerror(errno);
-        return ReadResult::Unreadable;
+    using Refusal = engine::FileAccess::Refusal;
+    Refusal why = Refusal::None;
+    std::string error;
+    std::optional<AesEncrypt::Bytes> read = engine::FileAccess::ReadRegularFile(
+        path, engine::FileAccess::MaxSmallFileBytes, error, &why);
+    if (!read) {
+        reason = error;
+        // No save is that big, nor a FIFO or a device: damaged, kept aside. A file we cannot
+        // open, or a folder, may be a real save we are not let at: left alone.
+        return why == Refusal::NotRegular || why == Refusal::TooLarge ? ReadResult::Damaged
+                                                                      : ReadResult::Unreadable;
     }
-    if (!fs::is_regular_file(path, ec)) {
-        reason = "cannot open " + path + ": not a file";
-        return ReadResult::Unreadable;
-    }
-    AesEncrypt::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        reason = "cannot read " + path;
-        return ReadResult::Unreadable;
-    }
+    const AesEncrypt::Bytes& bytes = *read;
     std::optional<AesEncrypt::Bytes> plain = encrypter.Decrypt(bytes);
     if (!plain) {
         reason = key + " does not decrypt (" + std::to_string(bytes.size()) + " bytes)";
@@ -169,7 +168,9 @@ void PersistentDataProxy::SetAside(const std::string& key) {
     if (preferences || !IsValidKey(key) || !isAvailable()) return;
     const std::string path = FilePath(key);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return;
+    // A FIFO or a link to a device is moved aside too; a folder never.
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    if (ec || type == fs::file_type::not_found || type == fs::file_type::directory) return;
     // The clock repeats between runs (a fixed --clock, a clock set back), so the name gets a
     // counter until it is one no kept file has: a second damaged save never replaces the first.
     const std::string base = path + ".bad-" + std::to_string(engine::Clock::LocalTicks());

@@ -65,6 +65,9 @@ public:
     }
 
     static void DeleteFile(const std::string& key);
+    // Keeps a damaged save beside the new one ("<key>.dat.bad-<ticks>"); preferences are left
+    // as they are. Also for a save that reads but cannot be played.
+    void SetAside(const std::string& key);
 
     // The app's persistent data folder (engine::AppPaths), shared by all stores.
     static const std::string& persistentDataPath();
@@ -88,8 +91,6 @@ private:
     enum class ReadResult { Read, Missing, Unreadable, Damaged };
     ReadResult ReadBytes(const std::string& key, std::string& text, std::string& reason) const;
     std::optional<engine::Json> ParseSaved(const std::string& key, const std::string& text);
-    // Keeps a damaged save beside the new one; preferences are left as they are.
-    void SetAside(const std::string& key);
     void MakeUnavailable(const std::string& reason);
     // Logs and traces a failure once per distinct reason, so a retry every second stays quiet.
     void Report(const std::string& reason);

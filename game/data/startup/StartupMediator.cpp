@@ -25,6 +25,8 @@
 #include "game/data/tables/GameConsts.h"
 #include "game/data/ui/UIConfig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace game {
@@ -132,12 +134,20 @@ void StartupMediator::StartLoading() {
 void StartupMediator::OnConfigsLoaded(const std::vector<engine::Asset*>* assets,
                                       const std::any& userdata) {
     (void)userdata;
-    // A bundle that failed to load counts as empty: every lookup then logs "No exist: ".
     const std::vector<engine::Asset*> tables = assets ? *assets : std::vector<engine::Asset*>();
     if (!assets)
         engine::Trace::Event("startup", "Startup tables failed to load: {}",
                              GameConsts::DataTable::Bundle);
     engine::Trace::Event("startup", "Startup tables loaded {}", tables.size());
+    // Without tables nothing can be played: the home screen would open on nothing.
+    if (tables.empty()) {
+        const std::string error =
+            fmt::format("the tables bundle {} {}", GameConsts::DataTable::Bundle,
+                        assets ? "holds no table" : "failed to load");
+        engine::Log::Error("StartupMediator: {}", error);
+        if (GameEntry* e = Entry()) e->Fail(error);
+        return;
+    }
     GameProxies::Register(std::make_unique<DataTableProxy>(tables));
     if (ResourceManager* rm = ResourceManager::Instance())
         rm->UnloadAllAssets<engine::TextAsset>(GameConsts::DataTable::Bundle);

@@ -81,6 +81,7 @@ struct ConstantConfigDataVO {
     std::vector<int> levelShowGiftIds;
     CollectEffectCfgData collectEffectCfgData;
     std::vector<int> playerReviveAddBuffLest;  // buff ids given on revive
+    std::string privacyPolicyUrl;              // the page the settings' privacy button opens
 };
 
 }  // namespace game
@@ -97,4 +98,4 @@ GAME_RECORD(game::ConstantConfigDataVO, SDKEnv, vipOpenPackTimeRate, vipEveryDay
             itemAttenuationRate, goldLevelCfg, treasureBoxLevelCfg, occupyLevelCfg, resuceLevelCfg,
             vipEveryDayReward, sevenDayReward, thirtyDayReward, challengeData, zombieCrazeData,
             levelShowGiftNum, levelShowGiftLimitNum, loginShowGiftIds, levelShowGiftIds,
-            collectEffectCfgData, playerReviveAddBuffLest)
+            collectEffectCfgData, playerReviveAddBuffLest, privacyPolicyUrl)

@@ -68,6 +68,16 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
     EXPECT_EQ(g.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
 
+TEST(Random, ResetGoesBackToTheFirstSequenceOfAFreshProcess) {
+    Random::Reset();
+    std::vector<uint32_t> first;
+    for (int i = 0; i < 4; ++i) first.push_back(Random::NextUInt());
+    Random::Seed(7);
+    Random::NextUInt();
+    Random::Reset();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(first[i], Random::NextUInt());
+}
+
 struct Thing : Trackable {
     int value = 7;
 };

@@ -30,7 +30,7 @@ protected:
     void FloorWithBlock() {
         Mark("Floor", {20, -0.1f, 20}, {40, 0.2f, 40}, true);
         Mark("Block", {20, 1.5f, 20}, {10, 3, 6}, false);
-        Runtime::Get().Step(0.016f);  // built at the end of the frame
+        Runtime::Get().Step(0.016f);  // taken at the end of the frame, built on the first query
     }
 };
 
@@ -115,6 +115,16 @@ TEST_F(NavMeshTest, MarksLeavingClearTheMeshAndTemplatesCarryMarks) {
     Runtime::Get().Step(0.016f);
     EXPECT_FALSE(NavMesh::HasMesh());
     EXPECT_FALSE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+}
+
+TEST_F(NavMeshTest, TheMeshIsOfTheMarksAsTheyStoodAtTheEndOfTheFrame) {
+    SceneObject* floor = Mark("Floor", {0, -0.1f, 0}, {20, 0.2f, 20}, true);
+    Runtime::Get().Step(0.016f);
+    // Moved by code after that frame: no mark came or went, so the mesh stays where it was.
+    floor->transform().localPosition = {100, -0.1f, 0};
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 1, NavMesh::AllAreas));
+    EXPECT_FALSE(NavMesh::SamplePosition({105, 0, 5}, hit, 1, NavMesh::AllAreas));
 }
 
 TEST_F(NavMeshTest, TurnedBoxesGiveWalkableRamps) {

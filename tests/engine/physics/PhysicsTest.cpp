@@ -102,32 +102,37 @@ TEST_F(PhysicsTest, EveryWayOfMovingAnObjectIsSeenByTheNextCast) {
         std::function<void(SceneObject* wall, SceneObject* holder, SceneObject* other)> move;
     };
     const Case cases[] = {
-        {"assigned", [](SceneObject* w, SceneObject*, SceneObject*) {
+        {"assigned",
+         [](SceneObject* w, SceneObject*, SceneObject*) {
              w->transform().localPosition = {3, 1, 20};
          }},
-        {"added to", [](SceneObject* w, SceneObject*, SceneObject*) {
-             w->transform().localPosition += glm::vec3(0, 0, 20);
-         }},
-        {"placed in the world", [](SceneObject* w, SceneObject*, SceneObject*) {
+        {"added to", [](SceneObject* w, SceneObject*,
+                        SceneObject*) { w->transform().localPosition += glm::vec3(0, 0, 20); }},
+        {"placed in the world",
+         [](SceneObject* w, SceneObject*, SceneObject*) {
              w->transform().SetPosition({3, 1, -20});
          }},
-        {"tipped over", [](SceneObject* w, SceneObject*, SceneObject*) {
+        {"tipped over",
+         [](SceneObject* w, SceneObject*, SceneObject*) {
              w->transform().localRotation = Transform::Euler({0, 0, 90});  // lies above the line
          }},
-        {"parent moved", [](SceneObject*, SceneObject* h, SceneObject*) {
+        {"parent moved",
+         [](SceneObject*, SceneObject* h, SceneObject*) {
              h->transform().localPosition = {0, 0, 20};
          }},
-        {"parent turned", [](SceneObject*, SceneObject* h, SceneObject*) {
+        {"parent turned",
+         [](SceneObject*, SceneObject* h, SceneObject*) {
              h->transform().SetEulerAngles({0, 180, 0});
          }},
-        {"parent shrunk", [](SceneObject*, SceneObject* h, SceneObject*) {
+        {"parent shrunk",
+         [](SceneObject*, SceneObject* h, SceneObject*) {
              h->transform().localScale = {0.01f, 0.01f, 0.01f};
          }},
         // Local values stay: only the new parent's place moves them.
-        {"re-parented", [](SceneObject* w, SceneObject*, SceneObject* o) {
-             w->transform().SetParent(&o->transform(), false);
-         }},
-        {"parent re-parented", [](SceneObject*, SceneObject* h, SceneObject* o) {
+        {"re-parented", [](SceneObject* w, SceneObject*,
+                           SceneObject* o) { w->transform().SetParent(&o->transform(), false); }},
+        {"parent re-parented",
+         [](SceneObject*, SceneObject* h, SceneObject* o) {
              h->transform().SetParent(&o->transform(), false);
          }},
     };
@@ -140,7 +145,7 @@ TEST_F(PhysicsTest, EveryWayOfMovingAnObjectIsSeenByTheNextCast) {
         wall->transform().localPosition = {3, 1, 0};
         wall->AddComponent<BoxCollider>()->size = {0.2f, 2, 4};
         ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
-        Runtime::Get().Step(0.02f);  // settled: no longer a new collider
+        Runtime::Get().StepFrames(5, 0.02f);  // settled: no longer new, asleep, left alone
         ASSERT_TRUE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
         c.move(wall, holder, other);
         EXPECT_FALSE(Physics::Linecast({0, 0.5f, 0}, {10, 0.5f, 0})) << c.how;
@@ -186,6 +191,19 @@ TEST_F(PhysicsTest, ParentMoveAndScaleReachChildCollider) {
 
     root->transform().localPosition = {0, 0, 10};
     EXPECT_FALSE(Physics::Linecast({-5, 0, 0}, {5, 0, 0}));
+}
+
+TEST_F(PhysicsTest, BoundsReadRightAfterATriggerSwitchOnABody) {
+    SceneObject* flag = SceneObject::Create("Flag");
+    auto* box = flag->AddComponent<BoxCollider>();
+    box->size = {1, 2, 1};
+    box->isTrigger = true;
+    flag->AddComponent<Rigidbody>()->isKinematic = true;
+    EXPECT_NEAR(box->bounds().extents.y, 1.0f, 1e-3f);
+    box->isTrigger = false;  // the sync of the next read rebuilds the collider's entry
+    EXPECT_NEAR(box->bounds().extents.y, 1.0f, 1e-3f);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Linecast({-5, 0.5f, 0}, {5, 0.5f, 0}, hit));
 }
 
 TEST_F(PhysicsTest, FirstHitNamesTheBodyObjectForAChildCollider) {
@@ -256,6 +274,23 @@ TEST_F(PhysicsTest, BodyRestsOnStaticGround) {
     ball->AddComponent<Rigidbody>();
     Runtime::Get().StepSeconds(3, 0.02f);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, FixedCollidersMovedAfterTheySettledCarryBodiesWhereTheyNowAre) {
+    SceneObject* ground = Wall({100, -0.5f, 0}, {20, 1, 20});
+    SceneObject* wall = Wall({100, 1, 5}, {20, 2, 1});  // stands on the ground: a fixed pair
+    Runtime::Get().StepFrames(10, 0.02f);
+    ground->transform().localPosition = {0, -0.5f, 0};
+    SceneObject* ball = SceneObject::Create("Ball");
+    ball->transform().localPosition = {0, 3, 0};
+    ball->AddComponent<SphereCollider>();
+    ball->AddComponent<Rigidbody>()->SetVelocity({0, 0, 2});
+    Runtime::Get().StepSeconds(1.5f, 0.02f);
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.05f) << "the moved ground holds it";
+    EXPECT_GT(ball->transform().position().z, 1.0f) << "it rolls on: the wall is still far away";
+    wall->transform().localPosition = {0, 1, 5};
+    Runtime::Get().StepSeconds(3, 0.02f);
+    EXPECT_LT(ball->transform().position().z, 4.5f) << "the moved wall stops it";
 }
 
 TEST_F(PhysicsTest, TriggersAreHitByCastsButBodiesPassThrough) {

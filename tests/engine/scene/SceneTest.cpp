@@ -11,6 +11,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -111,6 +113,74 @@ TEST_F(SceneTest, HierarchyPathsSiblingsAndPoses) {
     EXPECT_TRUE(Near(b->transform().localPosition, {0, 0, 0}));
     EXPECT_TRUE(Near(b->transform().position(), {5, 5, 5}));
     EXPECT_TRUE(Near(Transform::ToEuler(Transform::Euler({30, 45, 10})), {30, 45, 10}));
+}
+
+TEST_F(SceneTest, KeptWorldPosesFollowEveryChangeUpTheChain) {
+    // A chain root > mid > leaf (and a spare parent) whose world pose is read, then changed one
+    // way: the next reads match a chain built afresh with the final values, to the bit.
+    struct Chain {
+        SceneObject *root, *mid, *leaf, *spare;
+    };
+    auto build = [] {
+        Chain c{SceneObject::Create("Root"), nullptr, nullptr, SceneObject::Create("Spare")};
+        c.mid = SceneObject::Create("Mid", &c.root->transform());
+        c.leaf = SceneObject::Create("Leaf", &c.mid->transform());
+        c.root->transform().localPosition = {10, 0, 0};
+        c.root->transform().SetLocalEulerAngles({0, 90, 0});
+        c.mid->transform().localPosition = {0, 1, 2};
+        c.mid->transform().localScale = {2, 2, 2};
+        c.leaf->transform().localPosition = {0, 0, 1};
+        c.spare->transform().localPosition = {-3, 0, 0};
+        return c;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Chain&)> apply;
+    };
+    const Case cases[] = {
+        {"leaf moved",
+         [](Chain& c) {
+             c.leaf->transform().localPosition = {1, 2, 3};
+         }},
+        {"mid turned",
+         [](Chain& c) {
+             c.mid->transform().SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"root scaled",
+         [](Chain& c) {
+             c.root->transform().localScale = {3, 1, 1};
+         }},
+        {"root placed in the world",
+         [](Chain& c) {
+             c.root->transform().SetPosition({0, 5, 0});
+         }},
+        {"leaf re-parented",
+         [](Chain& c) { c.leaf->transform().SetParent(&c.spare->transform(), false); }},
+        {"mid re-parented",
+         [](Chain& c) { c.mid->transform().SetParent(&c.spare->transform(), false); }},
+        {"mid made a root", [](Chain& c) { c.mid->transform().SetParent(nullptr, false); }},
+    };
+    for (const Case& k : cases) {
+        Runtime::Get().Reset();
+        Chain kept = build();
+        const Transform& t = kept.leaf->transform();
+        (void)t.position();  // kept from here on
+        (void)t.rotation();
+        k.apply(kept);
+        const glm::vec3 position = t.position(), scale = t.lossyScale();
+        const glm::quat rotation = t.rotation();
+        const glm::mat4 matrix = t.localToWorldMatrix();
+        // The same final chain, never read before.
+        Chain fresh = build();
+        k.apply(fresh);
+        const Transform& f = fresh.leaf->transform();
+        EXPECT_EQ(position, f.position()) << k.change;
+        EXPECT_EQ(rotation, f.rotation()) << k.change;
+        EXPECT_EQ(scale, f.lossyScale()) << k.change;
+        EXPECT_EQ(matrix, f.localToWorldMatrix()) << k.change;
+        EXPECT_TRUE(Near(t.InverseTransformPoint(t.TransformPoint({1, 2, 3})), {1, 2, 3}))
+            << k.change;
+    }
 }
 
 TEST_F(SceneTest, ComponentLookupsAndLayers) {

@@ -65,6 +65,39 @@ TEST_F(UITest, PressByPathReachesAVisibleButtonOnly) {
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "no active element HUD/Panel/Missing"));
 }
 
+TEST_F(UITest, FindingByPathSeesWindowsComeAndGoAndWidgetsSwitchedInsideThem) {
+    // Found windows are kept between looks: every way the answer can change must still show.
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), nullptr);
+    Canvas* win = MakeCanvas("Win");
+    RectTransform* panel = MakeNode("Panel", *win->transform());
+    SceneObject* btn = MakeNode("Btn", *panel->transform())->sceneObject();
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), btn) << "a window that opened";
+    btn->SetActive(false);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), nullptr) << "a widget switched off";
+    btn->SetActive(true);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), btn) << "and on again";
+    SceneObject* later = MakeNode("Later", *panel->transform())->sceneObject();
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Later"), later) << "a widget added inside";
+    panel->sceneObject()->SetActive(false);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), nullptr) << "its panel switched off";
+    panel->sceneObject()->SetActive(true);
+    win->sceneObject()->SetActive(false);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), nullptr) << "the window closed";
+    win->sceneObject()->SetActive(true);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), btn) << "and open again";
+
+    // A second copy of the window, where only the second has the widget.
+    Canvas* second = MakeCanvas("Win(Clone)");
+    SceneObject* other =
+        MakeNode("Other", *MakeNode("Panel", *second->transform())->transform())->sceneObject();
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Other"), other);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), btn) << "the first copy still answers";
+    SceneObject::Destroy(win->sceneObject());
+    Runtime::Get().Step(0.02f);
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Btn"), nullptr) << "the window destroyed";
+    EXPECT_EQ(PointerDriver::Find("Win/Panel/Other"), other);
+}
+
 TEST_F(UITest, RaycastsFollowSortingAndRaycastTargets) {
     SceneObject* camObj = SceneObject::Create("UI Camera");
     Camera* cam = camObj->AddComponent<Camera>();
@@ -96,8 +129,14 @@ TEST_F(UITest, RaycastsFollowSortingAndRaycastTargets) {
 
     es->PointerDown(0, {960, 540});
     EXPECT_TRUE(es->IsPointerOverGameObject(0));
+    es->PointerMove(0, {10, 10});
+    EXPECT_FALSE(es->IsPointerOverGameObject(0)) << "moved off: answered when asked";
+    es->PointerMove(0, {960, 540});
+    EXPECT_TRUE(es->IsPointerOverGameObject());
     es->PointerUp(0, {960, 540});
     EXPECT_FALSE(es->IsPointerOverGameObject(0));
+    es->PointerMove(EventSystem::MousePointer, {960, 540});
+    EXPECT_TRUE(es->IsPointerOverGameObject(EventSystem::MousePointer)) << "the mouse hovers";
 }
 
 TEST_F(UITest, MaskClipsTouchesOutsideTheViewport) {

@@ -11,6 +11,7 @@
 #include "game/battle_ui/BattleResultWindow.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
+#include "game/data/tables/ItemConfigData.h"
 #include "game/data/ui/OpenPackCommandParam.h"
 #include "game/data/ui/UIConfig.h"
 #include "tests/game/battle_ui/ScreenFixture.h"
@@ -68,7 +69,9 @@ protected:
 
 }  // namespace
 
-TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryItsRewardsAndStoresTheNextStage) {
+// The next stage is stored by the level's end, in the write that holds its items and owed gold;
+// the window only shows the result.
+TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryAndItsRewards) {
     const int64_t gold = vo().gold;
     BattleResultWindow* w = OpenResult(Finish());
     ASSERT_NE(w, nullptr);
@@ -79,13 +82,12 @@ TEST_F(BattleResultWindowTest, AWonMainStageShowsVictoryItsRewardsAndStoresTheNe
     EXPECT_TRUE(Shown(w->getGoldBtn));
     EXPECT_TRUE(Shown(w->lookMVBtn));
     EXPECT_EQ(GoldLabel(*w), Text(31001));
-    EXPECT_EQ(vo().nextChapter, 1);
-    EXPECT_EQ(vo().nextStage, 2);
+    EXPECT_EQ(vo().nextStage, 0);
     EXPECT_EQ(vo().stage, 1);
     EXPECT_EQ(vo().gold, gold);  // nothing is paid before a press
-    Wait(1.5f);                  // the coalescing save
+    Wait(1.5f);
     EXPECT_EQ(Played("victory"), 1);
-    EXPECT_EQ(Saved().nextStage, 2);
+    EXPECT_EQ(vo().nextStage, 0);
 }
 
 TEST_F(BattleResultWindowTest, EmblemSoundAndGoldLabelFollowTheirOwnRules) {
@@ -133,10 +135,12 @@ TEST_F(BattleResultWindowTest, TheLastStageOfTheLastChapterStoresAndSavesNothing
 
 TEST_F(BattleResultWindowTest, TheGoldButtonPaysOnceSavesAtOnceAndLeadsHome) {
     const int64_t gold = vo().gold;
+    vo().owedResult = OwedResultData{1, 150, true};  // as the level's end left it
     OpenResult(Finish());
     ASSERT_TRUE(Press(GoldBtn));
     EXPECT_EQ(vo().gold, gold + 150);
     EXPECT_EQ(Saved().gold, gold + 150);  // on disk before the way home
+    EXPECT_FALSE(Saved().owedResult.IsOwed()) << "paid and no longer owed, in one write";
     EXPECT_FALSE(IsOpen("BattleResult"));
     EXPECT_EQ(Count("CLOSEPLOTWINDOW"), 1);
     Frames(3);
@@ -147,12 +151,14 @@ TEST_F(BattleResultWindowTest, TheGoldButtonPaysOnceSavesAtOnceAndLeadsHome) {
 TEST_F(BattleResultWindowTest, AWatchedVideoPaysThreeTimesOnceAndReportsIt) {
     StartPlatform();
     const int64_t gold = vo().gold;
+    vo().owedResult = OwedResultData{1, 150, true};
     BattleResultWindow* w = OpenResult(Finish());
     ASSERT_TRUE(Press(ADBtn));
     EXPECT_TRUE(IsOpen("BattleResult"));
     Wait(2);
     EXPECT_EQ(vo().gold, gold + 450);
     EXPECT_EQ(Saved().gold, gold + 450);
+    EXPECT_FALSE(Saved().owedResult.IsOwed());
     EXPECT_FALSE(IsOpen("BattleResult"));
     ASSERT_EQ(Events("af_ads").size(), 1u);
     EXPECT_THAT(Events("af_ads")[0], StartsWith("af_ads af_ads_result:1|"));
@@ -224,6 +230,21 @@ TEST_F(BattleResultWindowTest, OddRewardListsStillLeadHome) {
         ui()->CloseWindow(UIConfig::Loading);
         Frames(3);
     }
+}
+
+TEST_F(BattleResultWindowTest, TheGoldIsFoundByItsIdWhereverTheSortPutsIt) {
+    // A row that shows before gold (our tables keep gold first; a table edit may not).
+    auto* row = const_cast<ItemConfigData*>(tables().GetVO<ItemConfigData>("Item_C", 5001));
+    ASSERT_NE(row, nullptr);
+    const int show = row->Show;
+    row->Show = 0;
+    const int64_t gold = vo().gold;
+    BattleResultWindow* w = OpenResult(Finish(1, 100, false, {{5001, 2}, {20, 150}}));
+    row->Show = show;
+    EXPECT_EQ(Counts(*w), (std::vector<std::string>{"2", "150"})) << "gold second";
+    EXPECT_EQ(w->goldCount, 150);
+    ASSERT_TRUE(Press(GoldBtn));
+    EXPECT_EQ(vo().gold, gold + 150);
 }
 
 TEST_F(BattleResultWindowTest, ASurvivedCrazeOpensTheStageChestBeforeTheWayHome) {

@@ -72,11 +72,14 @@ TEST_F(HUDWindowTest, HeartsFollowMaximumAndCurrentHealth) {
         int64_t hp;
         int backgrounds, filled;
     };
-    const Case cases[] = {{"3 of 3 max, 2 left", 3, 2, 3, 2},
-                          {"no health left", 3, 0, 3, 0},
-                          {"below zero", 3, -4, 3, 0},
-                          {"a fractional maximum counts as one more", 2.5f, 2, 3, 2},
-                          {"a heal above the maximum fills the backgrounds only", 3, 7, 3, 3}};
+    const Case cases[] = {
+        {"3 of 3 max, 2 left", 3, 2, 3, 2},
+        {"no health left", 3, 0, 3, 0},
+        {"below zero", 3, -4, 3, 0},
+        {"a fractional maximum counts as one more", 2.5f, 2, 3, 2},
+        {"a heal above the maximum fills the backgrounds only", 3, 7, 3, 3},
+        // The row is 600 wide; hearts are 56 with 6 between.
+        {"a huge maximum draws what the row holds", 2147483647.0f, 2147483647, 9, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player()->hpMax = AttributeParam(c.hpMax);

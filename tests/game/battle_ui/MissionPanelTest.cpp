@@ -105,6 +105,11 @@ protected:
         return label ? label->sceneObject()->GetComponent<engine::Text>()->text : "<none>";
     }
     int Bodies() const { return Children(panel->taskContainer); }
+    // Completes the task as the level does: its status first, then the news.
+    void Complete(int id) {
+        taskProxy->GetProperty(id)->status = 2;
+        Send("MISSIONCOMPLATE", id);
+    }
     std::vector<std::string> Hostages(int n, int64_t hp = 2) {
         std::vector<std::string> uids;
         for (int i = 0; i < n; ++i) {
@@ -147,14 +152,13 @@ TEST_F(MissionTest, TheDescriptionCarriesTheCountsOfItsType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Task(c.id, c.type, c.present, c.aim, c.body);
-        Send("MISSIONCOMPLATE", c.id);  // a fresh panel for every case
         ASSERT_NE(Show(c.id), nullptr);
         EXPECT_EQ(Description(), c.shown);
         EXPECT_EQ(Bodies(), 1);
+        Complete(c.id);  // a fresh panel for every case
     }
     TaskPropertyVO* pick = Task(106, TaskType::PickTargetItem, 1, 3, "PickItem");
     pick->pickUpItemId = 20;
-    Send("MISSIONCOMPLATE", 101);
     Show(106);
     EXPECT_EQ(Description(), "Find Gold (1/3)");
     // The profile fixture leaves one challenge type without daily tries on purpose.
@@ -189,9 +193,29 @@ TEST_F(MissionTest, ASameTypeRefreshKeepsItsBodyAndAlternatingTasksNeverPileUp) 
     EXPECT_EQ(Bodies(), 1);
     EXPECT_EQ(Description(), "Kill zombies (50%)");
 
-    Send("MISSIONCOMPLATE", 101);
+    Complete(101);
+    Complete(103);
     EXPECT_FALSE(Shown(panel->sceneObject()));
     EXPECT_EQ(Bodies(), 0);
+}
+
+TEST_F(MissionTest, OfTwoTasksSideBySideTheOneCompletedGivesThePanelToTheOther) {
+    Task(101, TaskType::KillCountNpc, 1, 8, "KillCount");
+    Task(103, TaskType::Occupy, 0, 5, "Occupy");
+    Show(103);
+    Show(101);
+    Complete(103);  // not the one shown: the panel stays as it is
+    EXPECT_TRUE(Shown(panel->sceneObject()));
+    EXPECT_EQ(Description(), "Kill zombies (12%)");
+
+    Task(103, TaskType::Occupy, 0, 5, "Occupy");  // running again
+    Complete(101);  // the one shown: the other running task takes the panel
+    for (int i = 0; i < 30 && !panel->missionPre.Get(); ++i) Frame();
+    EXPECT_TRUE(Shown(panel->sceneObject()));
+    EXPECT_EQ(Description(), "Take the point (0/5)");
+    EXPECT_EQ(Bodies(), 1);
+    Complete(103);
+    EXPECT_FALSE(Shown(panel->sceneObject())) << "nothing left to show";
 }
 
 TEST_F(MissionTest, AMissingBodyLeavesTheNameAndNamesThePath) {

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "framework/kit/AudioManager.h"
+#include "framework/kit/AudioPlayer.h"
 #include "game/battle_ui/PauseWindow.h"
 #include "game/battle_ui/PopToggleAnime.h"
 #include "game/data/profile/GlobalDataProxy.h"
@@ -91,6 +93,21 @@ TEST_F(PauseWindowTest, MusicOffAndOnPlaysTheToggleSoundOnceAndEndsAtFullVolume)
     EXPECT_EQ(Played("toggle_on"), 1);
     EXPECT_EQ(GlobalWrites(), writes + 2);  // each change is saved at once
     EXPECT_EQ(Label(*pause, true), Text(30002));
+}
+
+TEST_F(PauseWindowTest, SwitchingMusicOrSoundBackOnLeavesTheLevelsAudioPausedUntilTheClose) {
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    OpenPause();
+    ASSERT_EQ(audio->mainPlayer()->State, AudioState::Pause);
+    for (const char* toggle : {Music, Sound}) {
+        SCOPED_TRACE(toggle);
+        ASSERT_TRUE(Press(toggle));
+        ASSERT_TRUE(Press(toggle));  // back on
+        EXPECT_EQ(audio->mainPlayer()->State, AudioState::Pause);
+    }
+    ASSERT_TRUE(Press("PopWindowPause/PopLayer/BtnArea/ButtonGreen"));
+    EXPECT_NE(audio->mainPlayer()->State, AudioState::Pause) << "the close resumes it";
 }
 
 TEST_F(PauseWindowTest, TheKnobSlidesToItsEndOnRealTimeWhileTheLevelIsFrozen) {

@@ -119,6 +119,19 @@ TEST_F(PointerTest, OneArrowPerTargetOfAKnownType) {
     EXPECT_FALSE(Shown(first->sceneObject()));
 }
 
+TEST_F(PointerTest, ClosingTheHUDWithLiveArrowsPoolsEachArrowOnce) {
+    SetOutScreenHintPosComponent* first = Arrow(Target("crate"), PointerCreaterType::Common);
+    SetOutScreenHintPosComponent* second = Arrow(Target("box"), PointerCreaterType::Collect);
+    ASSERT_TRUE(first && second);
+    const engine::Handle<engine::SceneObject> a(first->sceneObject()), b(second->sceneObject());
+    engine::Log::ClearCaptured();
+    Close();
+    Frame();
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Warning, "has been recycled"));
+    EXPECT_NE(a.Get(), nullptr) << "pooled, not destroyed";
+    EXPECT_NE(b.Get(), nullptr);
+}
+
 TEST_F(PointerTest, ATargetInViewIsMarkedFromAbove) {
     game::Entity* crate = Target("crate", {0, 0, 10});
     SetOutScreenHintPosComponent* arrow = Arrow(crate, PointerCreaterType::Occupy, true);

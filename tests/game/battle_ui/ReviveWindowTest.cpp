@@ -189,3 +189,19 @@ TEST_F(ReviveWindowTest, ARewardArrivingAfterTheCountdownEndedRevivesNobody) {
     EXPECT_EQ(Revives(), 0);
     EXPECT_EQ(Count("DESTROY_PLAYER"), 1);
 }
+
+TEST_F(ReviveWindowTest, AVideoThatFailsToPlayResumesTheCountdownSoTheLevelCanEnd) {
+    engine::AndroidSimConfig config;
+    config.adDefaults.playbackError = "renderer lost";
+    StartPlatform(config);
+    ReviveWindow* revive = OpenRevive(2, 0);  // too few diamonds for the other way out
+    Wait(2);
+    ASSERT_TRUE(Press(Green));
+    Wait(0.5f);
+    EXPECT_TRUE(revive->canCountDown) << "the countdown goes on";
+    EXPECT_EQ(Tips(), std::vector<std::string>{Text(49203)});
+    Wait(12);
+    EXPECT_FALSE(IsOpen("Revive"));
+    EXPECT_EQ(Losses(), 1);
+    EXPECT_EQ(Revives(), 0);
+}

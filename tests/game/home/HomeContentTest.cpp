@@ -132,4 +132,102 @@ TEST(HomeContent, TheHomeTextsAndMusicAreInTheTables) {
     EXPECT_TRUE(Read("Assets/Main/Tables/Sound_C.json").contains("4004"));
 }
 
+TEST(HomeContent, TheTalentScreenHasItsStandOverlayAndEveryPathTheOverlayLooksUp) {
+    ExpectPaths("Assets/Main/UI/Talent/Talent.prefab",
+                {{"", "GraphicRaycaster"}, {"Panel/BackBtn", "Button"}});
+    EXPECT_EQ(Read("Assets/Main/UI/Talent/ModelRoot.prefab").value("name", ""), "ModelRoot");
+    const std::string overlay = "Assets/Main/UI/Talent/TalentFloatUI.prefab";
+    ExpectPaths(overlay, {{"Panel/FloatUI", "RectTransform"},
+                          {"Panel/FloatUI/Pointer", "RectTransform"},
+                          {"Panel/FloatUI/ContainerLeft/Line", "Image"},
+                          {"Panel/FloatUI/ContainerRight/Line", "Image"},
+                          {"Panel/Details/Mark", "Animator"},
+                          {"Panel/Details/Mark/Background/Text", "Text"},
+                          {"Panel/Details/Mark/Background/MaxIcon", ""},
+                          {"Panel/Details/Mark/Background/Unlock", "Text"},
+                          {"Panel/Details/Icon/Image/Label", "Text"},
+                          {"Panel/UpgradeBtn", "Button"},
+                          {"Panel/UpgradeBtn/Text", "Text"},
+                          {"Panel/UpgradeBtn/Currency", ""},
+                          {"Panel/UpgradeBtn/Currency/Image", "Image"},
+                          {"Panel/UpgradeBtn/Currency/Text", "Text"}});
+    const auto paths = Paths(overlay);
+    for (const char* row : {"Property1", "Property2"})
+        for (const char* part : {"Before", "Arrow", "After"})
+            EXPECT_TRUE(
+                paths.count(std::string("Panel/Details/Mark/Background/") + row + "/" + part))
+                << row << "/" << part;
+    EXPECT_TRUE(paths.count("Panel/Details/Mark/Background/Property1/BeforeLv"));
+    EXPECT_TRUE(paths.count("Panel/Details/Mark/Background/Property2/BeforeAttr"));
+    for (int id = 0; id < 6; ++id) {
+        const std::string toggle = std::string("Panel/FloatUI/") +
+                                   (id < 3 ? "ContainerLeft" : "ContainerRight") + "/Toggle" +
+                                   std::to_string(id);
+        ASSERT_TRUE(paths.count(toggle)) << toggle;
+        EXPECT_TRUE(paths.at(toggle).count("Toggle")) << toggle;
+        EXPECT_TRUE(paths.count(toggle + "/LockIcon")) << toggle;
+        EXPECT_TRUE(paths.count(toggle + "/Name")) << toggle;
+        EXPECT_TRUE(paths.count(toggle + "/Redpot")) << toggle;
+        const std::string effect = toggle + "/Name/Eff/Effect_yangcheng_ jinengnum/Particle System";
+        ASSERT_TRUE(paths.count(effect)) << effect;
+        EXPECT_TRUE(paths.at(effect).count("ParticleSystem"));
+    }
+    // The hero carries the six body points the overlay points at.
+    const auto hero = Paths("Assets/Main/Prefabs/MainPlayer/MainPlayerGenericShow.prefab");
+    for (const char* point :
+         {"HeadPoint", "BackPoint", "RightLegPoint", "WeaponPoint", "ChestPoint", "LeftHandPoint"})
+        EXPECT_TRUE(hero.count(point)) << point;
+}
+
+TEST(HomeContent, TheLevelUpSettingsAndLanguagePopUpsHaveTheirPaths) {
+    ExpectPaths("Assets/Main/UI/PopWindow/PopWindowLevelUp.prefab",
+                {{"PopLayer/Title", "Text"},
+                 {"PopLayer/Container/LevelDes/Content/Level1/Label", "Text"},
+                 {"PopLayer/Container/LevelDes/Content/Level2/Label", "Text"},
+                 {"PopLayer/Container/RewardLabel/Reward/Label", "Text"},
+                 {"PopLayer/Container/List/RewordList", "ScrollRect"},
+                 {"PopLayer/Container/List/OkBtn", "Button"},
+                 {"PopLayer/Container/List/OkBtn/Label", "Text"},
+                 {"PopLayer/Container/List/OkBtn/StageLimit", "Text"},
+                 {"PopLayer/Container/List/Reward", "Image"},
+                 {"PopLayer/Container/ItemBox", ""}});
+    ExpectPaths("Assets/Main/UI/PopWindow/PopWindowSetting.prefab",
+                {{"PopLayer/Container/Content", "Text"},
+                 {"PopLayer/Container/Language", "Button"},
+                 {"PopLayer/Container/Language/Text", "Text"},
+                 {"PopLayer/Container/Sound/Text", "Text"},
+                 {"PopLayer/Container/Music/Text", "Text"},
+                 {"PopLayer/Container/Sound/PopToggle", "PopToggleAnime"},
+                 {"PopLayer/Container/Music/PopToggle", "PopToggleAnime"},
+                 {"PopLayer/Container/PrivacyLicense", "Button"},
+                 {"PopLayer/Container/PrivacyLicense", "Text"},
+                 {"PopLayer/CloseBtn", "Button"},
+                 {"PopLayer/BtnArea/ButtonGreen/Text", "Text"}});
+    ExpectPaths("Assets/Main/UI/PopWindow/PopWindowLanguage.prefab",
+                {{"PopLayer/Container/LanguageButton", "Button"},
+                 {"PopLayer/Container/LanguageButton", "Image"},
+                 {"PopLayer/Container/LanguageButton/Text", "Text"}});
+}
+
+TEST(HomeContent, TheGrowthTextsSoundsAndSpritesAreInTheContent) {
+    const engine::Json texts = Read("Assets/Main/Tables/Language_C.json");
+    for (int id : {20001, 20002, 20004,  20005,  20006,  20007,  20008, 20009, 20017, 20018, 20021,
+                   20022, 20023, 20024,  20025,  20026,  20030,  20031, 20032, 20033, 20034, 20035,
+                   20036, 20037, 200301, 200311, 200321, 200331, 21001, 21003, 21004, 21005, 21006,
+                   21008, 21009, 30001,  30002,  30003,  30004,  30005, 30006, 30007, 30012, 30013,
+                   31003, 40004, 40014,  41001,  41002,  41003,  41004, 41008, 43007, 82006})
+        EXPECT_TRUE(texts.contains(std::to_string(id))) << id;
+    // One text serves the health value and the next level, so it takes one argument only.
+    EXPECT_EQ(texts["200331"]["EN"], "{0}");
+    const engine::Json sounds = Read("Assets/Main/Tables/Sound_C.json");
+    EXPECT_TRUE(sounds.contains("7001") && sounds.contains("6002"));
+    const engine::Json talent = Read("Assets/Main/SpriteAtlas/Talent.spriteatlas")["sprites"];
+    EXPECT_TRUE(talent.contains("Lock_blue") && talent.contains("img_lock_talent"));
+    const engine::Json common = Read("Assets/Main/SpriteAtlas/Common.spriteatlas")["sprites"];
+    for (const char* sprite : {"language_on", "language_off", "btn_green_big", "btn_gray_big"})
+        EXPECT_TRUE(common.contains(sprite)) << sprite;
+    const engine::Json constants = Read("Resources/ConstantData.json")["constantCfgData"];
+    EXPECT_FALSE(constants.value("privacyPolicyUrl", "").empty());
+}
+
 }  // namespace

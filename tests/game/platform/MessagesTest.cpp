@@ -2,6 +2,8 @@
 
 #include "engine/android/AndroidMessages.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/mvc/Facade.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/save/PersistentDataProxy.h"
 #include "game/platform/AndroidSDKListener.h"
@@ -54,9 +56,9 @@ TEST(PurchaseMessages, ErrorCodesShowTheirTexts) {
         listener->isEnterPurchaseBtn = true;
         SendToListener("GooglePlayError", c.code);
         EXPECT_FALSE(listener->isEnterPurchaseBtn);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(shop->failures, std::vector<std::string>{c.text});
-        else
+        } else
             EXPECT_TRUE(shop->failures.empty());
     }
     EXPECT_TRUE(Log::Contains(LogLevel::Warning, "支付错误x"));
@@ -164,7 +166,7 @@ TEST(StorePurchase, AResultFreesTheGuard) {
     EXPECT_EQ(shop->purchases[0].rfind("gem.small GPA.", 0), 0u);
 }
 
-TEST(PurchaseMessages, EveryResultSavesTheProfileAtOnce) {
+TEST(PurchaseMessages, GrantedResultsOfAFrameAreSavedInOneWriteAndRefusedOnesWriteNothing) {
     namespace fs = std::filesystem;
     const fs::path folder =
         fs::temp_directory_path() / ("platform_save_" + std::to_string(::getpid()));
@@ -173,14 +175,22 @@ TEST(PurchaseMessages, EveryResultSavesTheProfileAtOnce) {
     auto& facade = engine::Facade::Instance();
     facade.RegisterProxy(std::make_unique<PersistentDataProxy>("0123456789abcdef", true));
     facade.RegisterProxy(std::make_unique<CharacterProxy>());
+    FakeShop* shop = RegisterShop();
     Listener();
-    fs::remove(folder / "player.dat");
+    auto* store = facade.RetrieveProxy<PersistentDataProxy>(PersistentDataProxy::NAME);
+    engine::Runtime::Get().StepFrames(1);
+    const int before = store->writesDone();
     SendToListener("GooglePlayInfoReturn", "not json");
-    EXPECT_TRUE(fs::exists(folder / "player.dat"));
-    fs::remove(folder / "player.dat");
-    SendToListener("GooglePlayInfoReturn",
-                   R"({"isNormalPurchase":"1","sku":"gem","orderId":"o1"})");
-    EXPECT_TRUE(fs::exists(folder / "player.dat"));
+    engine::Runtime::Get().StepFrames(1);
+    EXPECT_EQ(store->writesDone(), before) << "a malformed result writes nothing";
+    // A store's pending orders, delivered together.
+    for (int i = 0; i < 50; ++i)
+        engine::AndroidMessages::Get().Send(
+            "AndroidSDKListener", "GooglePlayInfoReturn",
+            R"({"isNormalPurchase":"0","sku":"gem","orderId":"o)" + std::to_string(i) + R"("})");
+    engine::Runtime::Get().StepFrames(1);
+    EXPECT_EQ(shop->purchases.size(), 50u);
+    EXPECT_EQ(store->writesDone(), before + 1);
     facade.Reset();
     fs::remove_all(folder);
 }

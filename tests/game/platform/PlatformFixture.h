@@ -26,9 +26,10 @@ struct FakeShop : engine::Proxy, game::IShopPurchaseHandler {
     std::vector<std::string> purchases;  // "sku orderId isNormal"
     std::vector<std::string> failures;
     std::string GetAllPurchaseId() override { return productIds; }
-    void OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
+    bool OnPurchaseHandle(const std::string& purchaseId, const std::string& orderId,
                           const std::string& isNormalPurchase) override {
         purchases.push_back(purchaseId + " " + orderId + " " + isNormalPurchase);
+        return true;
     }
     void OnPurchaseFailedHandle(const std::string& msg) override { failures.push_back(msg); }
 };

@@ -233,7 +233,7 @@ TEST(RewardedVideo, AnotherUnitsLoadFailureDuringAVideoLeavesItsCallerAlone) {
     EXPECT_TRUE(second.done.empty());
 }
 
-TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndKeepsTheCallbacks) {
+TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndCancelsTheCallerOnce) {
     engine::AndroidSimConfig config;
     config.adUnits["u0"].playbackError = "renderer lost";
     StartWithLoadedVideos(config);
@@ -242,8 +242,11 @@ TEST(RewardedVideo, APlaybackFailureFreesTheGuardAndKeepsTheCallbacks) {
     Wait(0.1f);
     AndroidSDKListener* listener = AndroidSDKListener::Instance();
     EXPECT_FALSE(listener->isEnterVideoBtn);
-    EXPECT_TRUE(listener->rewardDoneCallBack);
-    EXPECT_EQ(caller.cancelled, 0);
+    EXPECT_FALSE(listener->rewardDoneCallBack) << "no reward can follow";
+    EXPECT_EQ(caller.cancelled, 1);
+    listener->AdRewardedVideoClosed("u0");
+    EXPECT_EQ(caller.cancelled, 1) << "a late close calls nobody again";
+    EXPECT_TRUE(caller.done.empty());
 }
 
 TEST(BannerAndInterstitial, ABannerShowsOnceLoadedAndAnInterstitialIsDestroyedWhenDismissed) {

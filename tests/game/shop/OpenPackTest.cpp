@@ -335,3 +335,36 @@ TEST_F(OpenPackTest, ModelsArrivingAfterTheCloseGoBackToTheirPoolsAndNothingFire
         EXPECT_EQ(engine::SceneWorld::Get().Find(chest), nullptr);
     }
 }
+
+TEST_F(OpenPackTest, ASecondChestWaitsForTheFirstsWindowAndBothAnswerTheirCallers) {
+    OpenPackCommandParam second = FixedChest(7102);
+    int secondClosed = 0;
+    second.onOpenPackPanelCloseCallback = [&secondClosed] { ++secondClosed; };
+    engine::Facade::Instance().SendNotification("OpenPackCommand", FixedChest());
+    engine::Facade::Instance().SendNotification("OpenPackCommand", second);  // still loading
+    ASSERT_TRUE(FramesUntil([this] { return Window() && Window()->IsOpen; }));
+    EXPECT_EQ(Window()->param.chest.id, 7101);
+    ui()->CloseWindow(UIConfig::OpenPack);
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(FramesUntil([this] { return Window() && Window()->IsOpen; }))
+        << "the second chest's reveal follows";
+    EXPECT_EQ(Window()->param.chest.id, 7102);
+    EXPECT_EQ(secondClosed, 0);
+    ui()->CloseWindow(UIConfig::OpenPack);
+    EXPECT_EQ(secondClosed, 1);
+    Frames(3);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(OpenPackTest, AWindowThatCannotLoadStillAnswersItsCaller) {
+    UIManager::SetTemplateLoader([](const std::string& path, engine::Transform*,
+                                    std::function<void(engine::SceneObject*)> done) {
+        EXPECT_EQ(path, UIConfig::OpenPack.templatePath);
+        engine::Runtime::Get().CallAtEndOfFrame([done] { done(nullptr); });
+    });
+    engine::Facade::Instance().SendNotification("OpenPackCommand", FixedChest());
+    engine::Facade::Instance().SendNotification("OpenPackCommand", FixedChest(7102));
+    Frames(3);
+    EXPECT_EQ(closed, 2) << "the player is not left waiting behind the result";
+    EXPECT_EQ(Window(), nullptr);
+}

@@ -248,13 +248,29 @@ TEST_F(ShopProxyTest, ARunStoppedBeforeTheSaveLosesTheGrantAndItsIdTogether) {
     EXPECT_EQ(character().Diamond(), diamonds + 80);
 }
 
-TEST_F(ShopProxyTest, AnOrderWithoutAnIdIsGrantedEachTimeWithAWarning) {
+TEST_F(ShopProxyTest, AnOrderWithoutAnIdIsNeitherGrantedNorRecorded) {
     const int64_t diamonds = character().Diamond();
-    Deliver("com.brushfalcon.80d", "");
-    Deliver("com.brushfalcon.80d", "");
-    EXPECT_EQ(character().Diamond(), diamonds + 160);
+    EXPECT_FALSE(shop().OnPurchaseHandle("com.brushfalcon.80d", "", "1"));
+    EXPECT_FALSE(shop().OnPurchaseHandle("com.brushfalcon.80d", "", "0"));
+    EXPECT_EQ(character().Diamond(), diamonds);
     EXPECT_TRUE(vo().grantedOrderIds.empty());
-    EXPECT_EQ(Log::Count(LogLevel::Warning, "com.brushfalcon.80d came without an order id"), 2);
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(Sdk("SetIncome").empty());
+    EXPECT_EQ(
+        Log::Count(LogLevel::Warning, "com.brushfalcon.80d came without an order id; not granted"),
+        2);
+}
+
+TEST_F(ShopProxyTest, GrantedOrderIdsKeepTheLastThousand) {
+    vo().grantedOrderIds.clear();
+    for (int i = 0; i < 1000; ++i) vo().grantedOrderIds.push_back("GPA.old-" + std::to_string(i));
+    EXPECT_TRUE(shop().OnPurchaseHandle("com.brushfalcon.80d", "GPA.new", "1"));
+    ASSERT_EQ(vo().grantedOrderIds.size(), 1000u);
+    EXPECT_EQ(vo().grantedOrderIds.front(), "GPA.old-1") << "the oldest goes first";
+    EXPECT_EQ(vo().grantedOrderIds.back(), "GPA.new");
+    const int64_t diamonds = character().Diamond();
+    EXPECT_FALSE(shop().OnPurchaseHandle("com.brushfalcon.80d", "GPA.old-999", "0"));
+    EXPECT_EQ(character().Diamond(), diamonds);
 }
 
 TEST_F(ShopProxyTest, AnUnknownProductChangesNothingAndTipsNothing) {

@@ -122,6 +122,24 @@ TEST_F(RangedFireTest, BulletsHitTheFirstThingOnTheirWayAWallTakesThemWithoutDam
     EXPECT_TRUE(Bullets().empty());
 }
 
+TEST_F(RangedFireTest, AnEnemyStandingOverTheMuzzleIsStillHit) {
+    Floor();
+    RangeAttackComponent* weapon = Weapon(1, 1);
+    // The muzzle half a metre ahead of the holder, as on the hero's model.
+    weapon->entity->transform()->localPosition = {0, 1, 0.5f};
+    const float gaps[] = {0.2f, 0.35f, 0.6f};  // metres from the muzzle to the enemy's axis
+    for (float gap : gaps) {
+        SCOPED_TRACE(gap);
+        Entity* target = Enemy("Close", {0, 0, 0.5f + gap});
+        weapon->Fire(weapon->entity->transform());
+        Seconds(1);
+        EXPECT_EQ(Record(target)->hp, 9);
+        EXPECT_TRUE(Bullets().empty()) << "the bullet ended on its hit";
+        target->Destroy();
+        Frame();
+    }
+}
+
 TEST_F(RangedFireTest, TheHitCallbackOutlivesItsShooter) {
     Floor();
     RangeAttackComponent* weapon = Weapon(1, 1);

@@ -12,11 +12,14 @@
 #include "engine/input/InputRegistration.h"
 #include "engine/mvc/Facade.h"
 #include "engine/nav/NavRegistration.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIComponentTypes.h"
+#include "framework/app/entity/EntityManager.h"
 #include "framework/app/entry/MediatorCacheProxy.h"
 #include "framework/app/entry/RegistMediatorCommand.h"
 #include "framework/app/entry/RemoveMediatorCommand.h"
@@ -28,12 +31,14 @@
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/DamageableComponent.h"
+#include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/HaloComponent.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
+#include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeCheckComponent.h"
@@ -48,6 +53,7 @@
 #include "game/battle/level/AnimatorEventReceiver.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BattleProxy.h"
+#include "game/battle/level/HostageComponent.h"
 #include "game/battle/level/InputComponent.h"
 #include "game/battle/level/LevelRegistration.h"
 #include "game/battle/level/LoadSceneCommand.h"
@@ -70,6 +76,8 @@
 #include "game/data/ui/UIConfig.h"
 #include "tests/framework/kit/ResourceFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -455,19 +463,19 @@ TEST(AnimatorEventReceiver, AnimationEventsBecomeNotifications) {
 
 namespace {
 
-// The health talent (attribute row 301), patched to give 12.7 at level 1.
+// The health talent (attribute row 304), patched to give 12.7 at level 1.
 class TalentedPlayerTest : public LevelFlowTest {
 protected:
     void PatchTables(std::vector<TableText>& tables) override {
         for (TableText& t : tables) {
             if (t.name != "TalentAttribute_C") continue;
             const std::string from =
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 1.0)";
+                R"("Level": 1, "AttributeNameId": 21205, "AttributeType": 4, "AttributeNum": 20.0)";
             const size_t at = t.text.find(from);
             ASSERT_NE(at, std::string::npos);
             t.text.replace(
                 at, from.size(),
-                R"("Level": 1, "AttributeNameId": 21201, "AttributeType": 4, "AttributeNum": 12.7)");
+                R"("Level": 1, "AttributeNameId": 21205, "AttributeType": 4, "AttributeNum": 12.7)");
         }
     }
 };
@@ -475,7 +483,7 @@ protected:
 }  // namespace
 
 TEST_F(TalentedPlayerTest, AFractionalHealthTalentAddsItsWholePart) {
-    character().player()->talents = {{1, 1}};  // talent 1 reads attribute row 301
+    character().player()->talents = {{4, 1}};  // talent 4 reads attribute row 304
     Send("LoadSceneCommand", 1);
     ASSERT_TRUE(FramesUntil([&] { return Running(); }));
     const BattlePropertyVO* vo = battle().GetProperty(scene().Player()->GUID);
@@ -657,6 +665,128 @@ TEST_F(LevelDirectorTest, PickupsApplyTheirItemAndReportIt) {
     EXPECT_EQ(Count("SwitchWeaponInLevelCommand"), 1);
     EXPECT_EQ(Count("PICKUPTARGETITEM 1002"), 1);
     EXPECT_EQ(Count("COLLECTITEM"), 0);
+
+    // Rolled from a pool: the kind in `type`, the weapon's or buff's own id in `item`.
+    auto pickRolled = [&](int kind, int itemId) {
+        const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, itemId);
+        ASSERT_NE(row, nullptr) << itemId;
+        Entity* drop = Entity::Create();
+        auto* pursuit = drop->AddComponent<PursuitComponent>(DropItem{kind, itemId, row});
+        sent.clear();
+        pursuit->OnHit(player);
+    };
+    engine::Log::ClearCaptured();
+    pickRolled(3, 1006);
+    EXPECT_EQ(Count("SwitchWeaponInLevelCommand 1006"), 1);
+    EXPECT_EQ(Count("PICKUPTARGETITEM 1006"), 1);
+    EXPECT_FALSE(Logged("文件中不存在ID")) << "the weapon's row is found";
+    vo->hp = 3;
+    pickRolled(4, 4001);
+    EXPECT_EQ(vo->hp, 4);
+    EXPECT_EQ(Count("COLLECTITEM 4001"), 1);
+    EXPECT_EQ(Count("COLLECTITEM 4"), 1) << "reported under its own id, not the kind";
+}
+
+TEST_F(LevelDirectorTest, PlacedObjectivesFinishTheirSetUpOnceTheirModelsStand) {
+    Enter();
+    engine::Transform* at = director->playerSpawnPoint;
+    auto fresh = [](const std::vector<Entity*>& before) {
+        std::vector<Entity*> out;
+        for (Entity* e :
+             EntityManager::Instance()->FindAllEntities([](Entity* e) { return e->IsAlive; }))
+            if (std::find(before.begin(), before.end(), e) == before.end()) out.push_back(e);
+        return out;
+    };
+    auto all = [] {
+        return EntityManager::Instance()->FindAllEntities([](Entity* e) { return e->IsAlive; });
+    };
+
+    // An occupy point: a solid flag on a kinematic body, its halo scaled to its radius (4 m).
+    std::vector<Entity*> before = all();
+    director->CreateOccupyPoint(1, at);
+    std::vector<Entity*> made = fresh(before);
+    ASSERT_EQ(made.size(), 1u);
+    const engine::Handle<Entity> flag(made[0]);
+    auto halo = [&]() -> engine::Transform* {
+        Entity* e = flag.Get();
+        return e && e->transform() ? e->transform()->Find("Occupy_Halo(Spawn)") : nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return halo() != nullptr; }));
+    EXPECT_FALSE(flag.Get()->sceneObject()->GetComponent<engine::Collider>()->isTrigger);
+    ASSERT_NE(flag.Get()->rigidbody(), nullptr);
+    EXPECT_TRUE(flag.Get()->rigidbody()->isKinematic);
+    EXPECT_EQ(halo()->localScale, glm::vec3(4.0f));
+    // Taken: the halo goes, and the tip comes 0.2 s later.
+    sent.clear();
+    director->OnPointOccupy(flag.Get()->GUID);
+    EXPECT_EQ(halo(), nullptr) << "the halo went back to its pool";
+    EXPECT_EQ(Count("OpenTipsCommand"), 0);
+    Seconds(0.25f);
+    EXPECT_EQ(Count("OpenTipsCommand"), 1);
+
+    // Hostages: a person glows around itself, a signal box at its effect point.
+    struct Case {
+        int npcId;
+        const char* glowParent;  // child of the hostage holding the glow; null: the hostage
+    };
+    for (const Case& c : {Case{10201, nullptr}, Case{10203, "EffPoint"}}) {
+        SCOPED_TRACE(c.npcId);
+        before = all();
+        director->CreateHostage(c.npcId, at, 0);
+        made = fresh(before);
+        ASSERT_EQ(made.size(), 1u);
+        const engine::Handle<Entity> hostage(made[0]);
+        auto glow = [&]() -> engine::Transform* {
+            Entity* e = hostage.Get();
+            engine::Transform* t = e ? e->transform() : nullptr;
+            if (t && c.glowParent) t = t->Find(c.glowParent);
+            if (!t) return nullptr;
+            for (engine::Transform* child : t->Children())
+                if (child->name().rfind("Effect_", 0) == 0) return child;
+            return nullptr;
+        };
+        ASSERT_TRUE(FramesUntil([&] { return glow() != nullptr; }));
+        if (!c.glowParent)
+            EXPECT_EQ(glow()->name(), HostageComponent::SpawnGlow)
+                << "the glow the rescue recycles";
+        else
+            EXPECT_EQ(glow()->localScale, glm::vec3(0.5f));
+    }
+
+    // A gene crystal shows its born effect.
+    before = all();
+    director->CreateCrystalPoint(1, at);
+    made = fresh(before);
+    ASSERT_EQ(made.size(), 1u);
+    const engine::Handle<Entity> crystal(made[0]);
+    ASSERT_TRUE(FramesUntil([&] { return crystal.Get() && crystal.Get()->sceneObject(); }));
+    EXPECT_NE(crystal.Get()->GetComponent<EffectComponent>(), nullptr);
+
+    // A target item without a model row is still registered and goes with the level's drops.
+    before = all();
+    director->CreateItemWithPoint(at, 41, {});
+    made = fresh(before);
+    ASSERT_EQ(made.size(), 1u);
+    const engine::Handle<Entity> item(made[0]);
+    scene().ClearDropItem();
+    EXPECT_TRUE(FramesUntil([&] { return !item.Get() || !item.Get()->IsAlive; }));
+}
+
+TEST_F(LevelDirectorTest, ALetterDropFacesTheSpawnPointsWayWhateverItsYaw) {
+    Enter();
+    auto& tables = *engine::Facade::Instance().RetrieveProxy<DataTableProxy>(DataTableProxy::NAME);
+    const auto* row = tables.GetVO<ItemConfigData>(GameConsts::DataTable::Item, 8001);
+    ASSERT_NE(row, nullptr);
+    for (float yaw : {30.0f, 135.0f, -150.0f, 180.0f}) {
+        SCOPED_TRACE(yaw);
+        director->playerSpawnPoint->SetRotation(
+            glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+        engine::SceneObject* letter = engine::SceneObject::Create("Letter");
+        director->OnCreateDropItem(letter, DropItem{8001, 1, row});
+        const glm::vec3 f = letter->transform().rotation() * glm::vec3(0, 0, 1);
+        const float heading = glm::degrees(std::atan2(f.x, f.z));
+        EXPECT_NEAR(std::remainder(heading - yaw, 360.0f), 0.0f, 0.5f);
+    }
 }
 
 TEST_F(LevelDirectorTest, SwitchingWeaponsAndBackRestoresTheFirstWeaponsDamage) {
@@ -847,4 +977,116 @@ TEST_F(CrazeStageTest, TheRescueTimerStartsOnTheScriptsSignalAndTheRescueClearsO
     EXPECT_EQ(hunterHandle.Get(), nullptr) << "the hostages' hunter is gone at once";
     ASSERT_NE(walkerHandle.Get(), nullptr) << "other enemies stay";
     EXPECT_EQ(scene().GetWildEntityAmount(), wild - 1);
+}
+
+// ---- the boss challenge's end (stage 3001, difficulty 1: base gold 300, item gold 200)
+
+namespace {
+
+class BossChallengeTest : public LevelFlowTest {
+protected:
+    void Enter() {
+        engine::Trace::Enable("event");
+        Send("LoadSceneCommand", 3001);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return scene().GetGroupNpc("Boss", "Butcher_10101", boss); }));
+        bossRecord = battle().GetProperty(boss->GUID);
+        ASSERT_NE(bossRecord, nullptr);
+        battle().GetProperty(scene().Player()->GUID)->gold = 0;
+    }
+    TaskProxy& tasks() const {
+        return *engine::Facade::Instance().RetrieveProxy<TaskProxy>(TaskProxy::NAME);
+    }
+    PointerDataProxy& pointers() const {
+        return *engine::Facade::Instance().RetrieveProxy<PointerDataProxy>(PointerDataProxy::NAME);
+    }
+    int64_t PaidGold() const {
+        for (const ItemData& e : Director()->finishData.itemIDs)
+            if (e.id == 20) return e.amount;
+        return 0;
+    }
+    int Events(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& s : trace) n += s.rfind("event " + prefix, 0) == 0;
+        return n;
+    }
+    Entity* boss = nullptr;
+    BattlePropertyVO* bossRecord = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BossChallengeTest, ALostBossLevelPaysTheShareOfTheBosssHealthTaken) {
+    Enter();
+    bossRecord->hp = static_cast<int64_t>(bossRecord->hpMax.Value() * 0.4f);
+    Send("LEVEL_RESULT", true);
+    ASSERT_TRUE(FramesUntil([&] { return scene().LevelStatus() == 2; }));
+    EXPECT_TRUE(Director()->finishData.isLose);
+    EXPECT_EQ(PaidGold(), 200 + 180) << "the item gold and floor(0.6 x 300)";
+    EXPECT_EQ(Events("af_challengesuccess"), 0) << "the boss lives: no success";
+    EXPECT_EQ(character().GetChallengeDataWithType(LevelType::Boss)->difficultyLevel, 1);
+}
+
+TEST_F(BossChallengeTest, AChallengeWithEveryTaskCompleteRecordsItsSuccessEvenWhenLost) {
+    Enter();
+    const int before = character().GetChallengeDataWithType(LevelType::Boss)->difficultyLevel;
+    CreatePointerProperty pointer;
+    pointer.type = PointerCreaterType::DefinedGoal;
+    pointer.groupName = "Boss";
+    pointers().SetPointerData(pointer);
+    pointers().ScreenHasTarget = true;
+    for (TaskPropertyVO* t : tasks().GetAllTask()) tasks().SwitchStatus(t->taskId, 2);
+    Send("LEVEL_RESULT", true);
+    ASSERT_TRUE(FramesUntil([&] { return scene().LevelStatus() == 2; }));
+    EXPECT_EQ(Events("af_challengesuccess af_challengetype:Boss|af_challengediff:" +
+                     std::to_string(before) + "|"),
+              1);
+    EXPECT_EQ(character().GetChallengeDataWithType(LevelType::Boss)->difficultyLevel, before + 1);
+    EXPECT_EQ(pointers().CreateType(), PointerCreaterType::None) << "the pointer settings reset";
+    EXPECT_TRUE(pointers().TargetGroupName().empty());
+    EXPECT_FALSE(pointers().ScreenHasTarget);
+}
+
+// A death after the revive offer (its countdown's end) pays the rescue's survivors; leaving
+// through the pause menu pays none.
+TEST_F(LevelFlowTest, ARescueLostByDeathPaysItsSurvivorsAndOneLeftByThePauseMenuDoesNot) {
+    struct Case {
+        const char* name;
+        bool realDeath;  // the body of the request; both come with the type "False"
+        bool paid;
+    };
+    for (const Case& c : {Case{"the revive's countdown ran out", true, true},
+                          Case{"the pause menu's exit", false, false}}) {
+        SCOPED_TRACE(c.name);
+        Send("LoadSceneCommand", 5001);
+        ASSERT_TRUE(FramesUntil([&] { return Running(); }));
+        ASSERT_TRUE(FramesUntil([&] { return battle().GetAliveHostageCount() > 0; }, 1200));
+        const int64_t survivors = battle().GetAliveHostageCount();
+        BattlePropertyVO* player = battle().GetProperty(scene().Player()->GUID);
+        player->gold = 0;
+        if (c.realDeath) {
+            player->hp = -3;  // the killing blow may overshoot
+            scene().SetPlayerDeaths(1);
+        }
+        Send(SceneMediator::BATTLE_RESULT_REQUEST, c.realDeath, "False");
+        ASSERT_TRUE(FramesUntil([&] { return scene().LevelStatus() == 2; }));
+        int64_t gold = 0;
+        for (const ItemData& e : Director()->finishData.itemIDs)
+            if (e.id == 20) gold += e.amount;
+        EXPECT_EQ(gold, c.paid ? 50 * survivors : 0) << "50 gold per survivor";
+        Send("LoadSceneCommand", 0);
+        ASSERT_TRUE(FramesUntil([&] { return scene().Player() == nullptr && !Director(); }));
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+}
+
+TEST_F(LevelDirectorTest, AKillingBlowBelowZeroHealthStillOffersTheRevive) {
+    Enter();
+    vo->hp = -12;
+    Send("PLAYER_DIE", vo);
+    Send("LEVEL_RESULT", true);
+    EXPECT_EQ(TraceCount("level revive offered"), 1);
+    EXPECT_EQ(scene().LevelStatus(), 1) << "the level waits for the answer";
+    EXPECT_EQ(TraceCount("level end"), 0);
 }

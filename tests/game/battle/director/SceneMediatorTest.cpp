@@ -7,12 +7,12 @@
 #include "framework/app/entry/RegistMediatorCommand.h"
 #include "framework/app/entry/RemoveMediatorCommand.h"
 #include "game/battle/director/DirectorRegistration.h"
-#include "game/battle/level/PlotDialogType.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/director/SceneMediator.h"
 #include "game/battle/level/BattlePropertyVO.h"
 #include "game/battle/level/BuffDataVO.h"
 #include "game/battle/level/CreateNpcParams.h"
+#include "game/battle/level/PlotDialogType.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +174,7 @@ TEST_F(SceneMediatorTest, EachLevelNotificationReachesItsDirectorOperation) {
         {"SPECIAL_SKILL", std::string("player"), "", {"ReleaseSpecialSkill player"}},
         {"BATTLE_RESULT_REQUEST", true, "", {"OnBattleEnd true true false"}},
         {"BATTLE_RESULT_REQUEST", false, "False", {"OnBattleEnd true false true"}},
+        {"BATTLE_RESULT_REQUEST", true, "False", {"OnBattleEnd true true false"}},
         {"ONPOINTBEOCCUPY", std::string("o1"), "", {"OnPointOccupy o1"}},
         {"ONPOINTBEOCCUPY", 5, "", {}},
         {"DETECTION_ZOMBIECRAZE", 3, "", {"DetectionZombieCreaze 3"}},

@@ -94,7 +94,8 @@ TEST(PlayerDataVO, SavedKeysFollowTheRecordOrder) {
                                                "shopLimitData",
                                                "shopSpecialLimitData",
                                                "completedGuidance",
-                                               "grantedOrderIds"};
+                                               "grantedOrderIds",
+                                               "owedResult"};
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, expected);

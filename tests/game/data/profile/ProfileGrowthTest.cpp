@@ -339,6 +339,7 @@ TEST_F(ProfileGrowthTest, GrantingARewardListByItemType) {
                                      {5002, 1},
                                      {6001, 2},
                                      {3001, 4},
+                                     {41, 3},
                                      {404, 1}},
                                     true);
     EXPECT_EQ(vo().gold, gold + 100);
@@ -352,6 +353,9 @@ TEST_F(ProfileGrowthTest, GrantingARewardListByItemType) {
     EXPECT_EQ(character().GetItemCount(3001), 4);
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Item Errer: 2001"));
     EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error, "Item Errer: 404"));
+    // Talent points from stage rewards are the remould balance.
+    EXPECT_EQ(character().Remould(), 3);
+    EXPECT_FALSE(engine::Log::Contains(engine::LogLevel::Error, "Item Errer: 41"));
 
     const WeaponDataParam param = character().PlayerAddEvertyItem(ItemData{1001, 1});
     EXPECT_TRUE(param.IsEmpty()) << "an owned weapon";

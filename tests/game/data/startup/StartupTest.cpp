@@ -225,14 +225,17 @@ TEST_F(StartupTest, UnlockAllFuncsOnlyInADevelopmentBuild) {
     EXPECT_EQ(guidanceStarts, 2);
 }
 
-TEST_F(StartupTest, MissingTableBundleLeavesEmptyTablesAndGoesOn) {
+// Without tables nothing can be played: the start-up stops, naming the bundle.
+TEST_F(StartupTest, AMissingTableBundleStopsTheStartUpNamingIt) {
     StartupMediator* m = OpenStartup(entry);
     m->OnConfigsLoaded(nullptr, {});
-    auto* tables = engine::Facade::Instance().RetrieveProxy<DataTableProxy>("DataTableProxy");
-    ASSERT_NE(tables, nullptr);
-    EXPECT_TRUE(tables->TableNames().empty());
-    EXPECT_TRUE(engine::Facade::Instance().HasProxy("Game.PointerDataProxy"));
-    EXPECT_EQ(routes.size(), 1u);
+    EXPECT_EQ(engine::Facade::Instance().RetrieveProxy<DataTableProxy>("DataTableProxy"), nullptr);
+    EXPECT_EQ(entry->startupError(), "the tables bundle assets_main_tables failed to load");
+    EXPECT_TRUE(routes.empty()) << "neither the first stage nor home";
+    const std::vector<engine::Asset*> none;
+    m->OnConfigsLoaded(&none, {});
+    EXPECT_TRUE(engine::Log::Contains(engine::LogLevel::Error,
+                                      "the tables bundle assets_main_tables holds no table"));
 }
 
 TEST_F(StartupTest, PauseSavesTheProfileAtOnceOnceItExists) {

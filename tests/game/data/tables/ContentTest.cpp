@@ -320,6 +320,59 @@ TEST_F(ContentTest, WeaponsAndTalentsHaveTheirGrowthRows) {
     EXPECT_GT(tables->GetTotalExp(1), 0);
 }
 
+TEST_F(ContentTest, EveryTalentHasValuesOfItsTypeFromLevelZeroToItsMaximum) {
+    // The talent screen's six talents and the property type each raises.
+    const std::map<int, PropertyType> types = {{0, PropertyType::BuffTimePercentAddition},
+                                               {1, PropertyType::HolyGrailDuration},
+                                               {2, PropertyType::SpeedPercentAddition},
+                                               {3, PropertyType::AttackAddition},
+                                               {4, PropertyType::MaxHealth},
+                                               {5, PropertyType::HolyGrailDamage}};
+    const auto& talents = One<TalentDataVO>(Tables::TalentData);
+    ASSERT_EQ(talents.size(), types.size());
+    for (const auto& [id, t] : talents) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(types.count(id));
+        int maximum = 0;
+        while (const UpgradeConsumeData* cost = tables->GetConsume(t.ConsumeId, maximum)) {
+            if (cost->ConsumeNum.Get(1) == 0) break;
+            EXPECT_EQ(cost->ItemID.Get(1), GameConsts::ItemID::Remould);
+            ++maximum;
+        }
+        ASSERT_NE(tables->GetConsume(t.ConsumeId, maximum), nullptr) << "no maximum level row";
+        for (int level = 0; level <= maximum; ++level)
+            EXPECT_NE(tables->GetTalentAttribute(t.AttributeId, level, types.at(id)), nullptr)
+                << "level " << level;
+    }
+}
+
+TEST_F(ContentTest, EveryItemOfAStageRewardOrAPackCanBeGranted) {
+    auto grantable = [&](const char* from, int row, int itemId) {
+        const ItemConfigData* item = tables->GetVO<ItemConfigData>(Tables::Item, itemId);
+        if (!item) return;  // named by the tests of each table
+        switch (item->ItemType) {
+            case ItemType::GOLD:
+            case ItemType::STRENGTH:
+            case ItemType::WEAPON:
+            case ItemType::DIAMOND:
+            case ItemType::Chest:
+            case ItemType::Key:
+            case ItemType::Material:
+            case ItemType::TalentPoint:
+                return;
+            default:
+                ADD_FAILURE() << from << " " << row << ": item " << itemId << " cannot be granted";
+        }
+    };
+    for (const auto& group : Two<ChapterData>(Tables::Chapter))
+        for (const auto& [inner, stage] : group.rows)
+            for (const auto& [k, id] : stage.ItemID) grantable("Chapter_C", stage.Check_level, id);
+    for (const auto& [id, shop] : One<ShopConfigDataVO>(Tables::Shop))
+        for (const auto& [k, item] : shop.ItemID) grantable("Shop_C", id, item);
+    for (const auto& [id, item] : One<ItemConfigData>(Tables::Item))
+        for (const auto& [k, reward] : item.FixReward) grantable("Item_C FixReward", id, reward);
+}
+
 TEST_F(ContentTest, LevelsTheirEnemiesAndTasksAreWhole) {
     const auto& chapters = Two<ChapterData>(Tables::Chapter);
     EXPECT_GE(chapters.size(), 2u);

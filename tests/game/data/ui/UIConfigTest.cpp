@@ -56,9 +56,9 @@ TEST(UIConfig, EntriesSpotChecks) {
         EXPECT_EQ(c.entry->orderInLayer, c.order);
         EXPECT_EQ(c.entry->windowMode, c.mode);
         EXPECT_EQ(c.entry->windowClass, c.windowClass);
-        if (*c.mediator)
+        if (*c.mediator) {
             EXPECT_EQ(c.entry->mediatorName, std::vector<std::string>{c.mediator});
-        else
+        } else
             EXPECT_TRUE(c.entry->mediatorName.empty());
         EXPECT_EQ(c.entry->templatePath, c.templatePath);
     }
