@@ -47,6 +47,11 @@ GameRun Day(const fs::path& data, const char* clock) {
 
 TEST(Daily, OneSignInClaimADayFromItsFourOClockAndTheHintsOpen) {
     e2e::TempFolder data;
+    // A first run plays the new player's opening stage (its story windows are not built yet),
+    // so the day runs start at home.
+    GameRun opening = RunGame({"--dev", "--unlock-all-funcs", "--seconds", "200", "--clock",
+                               "2027-01-10 09:00:00", "--data-dir", data.path().string()});
+    ASSERT_EQ(opening.exitCode, 0) << opening.output;
     GameRun first = Day(data.path(), "2027-01-10 10:00:00");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ExpectInOrder(first, {{"pilot", "visit signin start"},
