@@ -199,7 +199,8 @@ Autopilot::Plan Autopilot::Decide(const PilotSight& sight, float deltaSeconds) {
         plan.about = threat;
         return plan;
     }
-    if (threat && threat->distance < Guard) {
+    // A spitter behind a wall stays out of the gun's line however near it is.
+    if (threat && threat->distance < Guard && sight.InSight(threat->position)) {
         plan.name = "fire";
         plan.about = threat;
         return plan;

@@ -183,7 +183,10 @@ int PilotSight::Count(Kind kind) const {
 bool PilotSight::InSight(const glm::vec3& point) const {
     const glm::vec2 d(point.x - heroAt.x, point.z - heroAt.z);
     const float length = glm::length(d);
-    return length < 0.5f || !Blocked(heroAt, d / length, length - 0.5f, 0);
+    // Shots leave the muzzle beside the body and are not points: a line that grazes a corner
+    // is a line the shots end on.
+    constexpr float ShotRoom = 0.3f;
+    return length < 0.5f || !Blocked(heroAt, d / length, length - 0.5f, ShotRoom);
 }
 
 bool PilotSight::Blocked(const glm::vec3& from, const glm::vec2& direction, float length,

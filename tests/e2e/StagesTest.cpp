@@ -39,8 +39,8 @@ TEST(Stages, ANewPlayerGoesHomeAfterTheFirstStageAndStartsTheSecond) {
     ASSERT_GE(Field(newPlayer, "stamina"), 5) << newPlayer.dump();
 
     e2e::TempFolder data;
-    GameRun run = RunGame(
-        {"--stages", "2", "--seconds", "60", "--clock", Clock, "--data-dir", data.path().string()});
+    GameRun run = RunGame({"--stages", "2", "--seconds", "100", "--clock", Clock, "--data-dir",
+                           data.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"level", "enter 1-1"},
                         {"level", "end 1-1 win"},

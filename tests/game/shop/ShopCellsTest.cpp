@@ -341,9 +341,13 @@ TEST_F(ShopCellsTest, AChestPriceIsFreeThenVouchersWhenEnoughAreOwnedThenDiamond
         ShopTreasureChestItem* cell = Chest(10101);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(Shown(cell->freeText), c.free != nullptr);
-        if (c.free) EXPECT_EQ(cell->freeText->text, c.free);
+        if (c.free) {
+            EXPECT_EQ(cell->freeText->text, c.free);
+        }
         EXPECT_EQ(Shown(cell->costText), c.cost != nullptr);
-        if (c.cost) EXPECT_EQ(cell->costText->text, c.cost);
+        if (c.cost) {
+            EXPECT_EQ(cell->costText->text, c.cost);
+        }
         EXPECT_EQ(Shown(cell->costBg), c.voucherShown);
         EXPECT_EQ(Shown(cell->diamontBg), c.cost && !c.voucherShown);
         ui()->CloseWindow(UIConfig::Shop);

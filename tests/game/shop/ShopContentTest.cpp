@@ -42,8 +42,9 @@ void ExpectPaths(const std::string& asset, const std::string& under,
         const std::string full = under.empty() ? path : !*path ? under : under + "/" + path;
         auto it = paths.find(full);
         ASSERT_NE(it, paths.end()) << asset << " has no " << full;
-        if (*type)
+        if (*type) {
             EXPECT_TRUE(it->second.count(type)) << asset << ": " << full << " is no " << type;
+        }
     }
 }
 
