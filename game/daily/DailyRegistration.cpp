@@ -1,6 +1,10 @@
 #include "game/daily/DailyRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/mvc/Mediator.h"
+#include "game/daily/CommonEffectTaskParam.h"
+#include "game/daily/DailyTaskMediator.h"
+#include "game/daily/DailyTaskWindow.h"
 #include "game/daily/GuidanceManager.h"
 #include "game/daily/GuideProxy.h"
 #include "game/daily/NextChestHintComponent.h"
@@ -8,9 +12,13 @@
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotProxy.h"
 #include "game/daily/SignInWindow.h"
+#include "game/daily/TaskItem.h"
+#include "game/daily/TaskRewardItem.h"
 #include "game/daily/UpdateSignInDataCommand.h"
 #include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -30,8 +38,18 @@ void RegisterDailyClasses() {
         "Game.MainPanelNextSignInRewardWindow");
     ClassRegistry::Register<UIWindow, MainPanelTreasureBoxHintWindow>(
         "Game.MainPanelTreasureBoxHintWindow");
+    ClassRegistry::Register<UIWindow, DailyTaskWindow>("Game.DailyTaskWindow");
+    ClassRegistry::Register<engine::Mediator, DailyTaskMediator>(DailyTaskMediator::NAME);
+    ClassRegistry::Register<UIComponent, TaskItem>("Game.TaskItem");
+    ClassRegistry::Register<UIComponent, TaskRewardItem>("Game.TaskRewardItem");
     NotificationTrace::Mark("REFRESH_SIGNINREWARD");
     NotificationTrace::Mark("SIGNIN_CLOSEWINDOW");
+    NotificationTrace::Mark(DailyTaskMediator::UPDATEDAILYTASKPOINT);
+    NotificationTrace::Mark("DAILYTASKCURRVALUECHANGE");
+    NotificationTrace::Mark(DailyTaskWindow::ONDAILYTASKWINDOW_CLOSE);
+    NotificationTrace::PrintBodyAs<CommonEffectTaskParam>([](const CommonEffectTaskParam& p) {
+        return fmt::format("{}+{}", p.oriValue, p.increaseValue);
+    });
     StartupServices::InitializeGuidance() = [] { GuidanceManager::Initialize(); };
 }
 
