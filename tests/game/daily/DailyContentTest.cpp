@@ -120,3 +120,84 @@ TEST(DailyContent, EverySignInWeekHasSevenRowsWithItemsIconsAndAWeapon) {
         EXPECT_TRUE(weapon) << "no weapon in the week from row " << week;
     }
 }
+
+TEST(DailyContent, TheDailyTasksPageHasItsBarRowAndBoxTemplates) {
+    ExpectPaths("Assets/Main/UI/DailyTask/DailyTask.prefab",
+                {{"", "GraphicRaycaster"},
+                 {"Panel/Bg2", "RectTransform"},
+                 {"Panel/Bg2/TaskList", "ScrollRect"},
+                 {"Panel/Bg2/Top/Progress/Back", "RectTransform"},
+                 {"Panel/Bg2/Top/Progress/Back/Mask/Slide", "Image"},
+                 {"Panel/Bg2/Top/Progress/Label", "Text"},
+                 {"Panel/Item/OkBtn", "Button"},
+                 {"Panel/Item/OkBtn/Text", "Text"},
+                 {"Panel/Item/OkBtn/Redpot", ""},
+                 {"Panel/Item/Bg/Icon", "Image"},
+                 {"Panel/Item/NameBg/Name", "Text"},
+                 {"Panel/Item/Description", "Text"},
+                 {"Panel/Item/Bg/Amount", "Text"},
+                 {"Panel/Reward", "Button"},
+                 {"Panel/Reward/Icon", "Image"},
+                 {"Panel/Reward/Check", ""},
+                 {"Panel/Reward/Mask", ""},
+                 {"Panel/Reward/Score/Label", "Text"},
+                 {"Panel/Reward/Amount", "Text"},
+                 {"Panel/Reward/Redpot", ""}});
+}
+
+// What the page and its claims read: a row for every task of a new profile (with its icon and a
+// text that takes the progress and the target), items and icons for every box, boxes the day's
+// points can reach, and the buttons' sprites in the atlas the rows load them from.
+TEST(DailyContent, EveryProfileTaskAndBoxHasItsRowsAndTheDayCanReachEveryBox) {
+    const engine::Json player = Read("Resources/PlayerData.json")["data"];
+    const engine::Json tasks = Read("Assets/Main/Tables/DailyTaskList_C.json");
+    const engine::Json items = Read("Assets/Main/Tables/Item_C.json");
+    const engine::Json icons = Read("Assets/Main/Tables/Icon_C.json");
+    const engine::Json texts = Read("Assets/Main/Tables/Language_C.json");
+    int points = 0;
+    for (const engine::Json& task : player["dailyTask"]) {
+        const std::string id = std::to_string(task.value("Id", 0));
+        ASSERT_TRUE(tasks.contains(id)) << "no DailyTaskList_C row " << id;
+        const engine::Json& row = tasks[id];
+        EXPECT_TRUE(icons.contains(std::to_string(row.value("Icon", 0)))) << "task " << id;
+        EXPECT_TRUE(texts.contains(std::to_string(row.value("TaskName", 0)))) << "task " << id;
+        const std::string desc = std::to_string(row.value("TaskDesc", 0));
+        ASSERT_TRUE(texts.contains(desc)) << "task " << id;
+        EXPECT_NE(texts[desc].value("EN", "").find("{0}/{1}"), std::string::npos) << desc;
+        EXPECT_GE(row.value("TaskNum", 0), 1) << "task " << id;
+        points += row.value("TaskRewardNum", 0);
+    }
+    EXPECT_GE(points, player.value("targetDailyTaskScore", 0));
+    for (const engine::Json& box : player["dailyTaskReward"]) {
+        const std::string item = std::to_string(box.value("id", 0));
+        ASSERT_TRUE(items.contains(item)) << "box item " << item;
+        EXPECT_TRUE(icons.contains(std::to_string(items[item].value("IconId", 0)))) << item;
+        EXPECT_LE(box.value("score", 0), player.value("targetDailyTaskScore", 0));
+    }
+    EXPECT_TRUE(icons.contains("3060")) << "the flying activity point";
+    for (int text : {70001, 70002, 70003, 70004, 10026})
+        EXPECT_TRUE(texts.contains(std::to_string(text))) << text;
+    const engine::Json atlas = Read("Assets/Main/SpriteAtlas/DailyTask.spriteatlas")["sprites"];
+    for (const char* sprite : {"btn_blue", "btn_m_green", "btn_m_grey"})
+        EXPECT_TRUE(atlas.contains(sprite)) << sprite;
+}
+
+// The sign-in visits wait on the daily tasks tab's lock, since the sign-in button is hidden,
+// not locked, until its stage: both must open on one stage.
+TEST(DailyContent, SignInOpensOnTheStageThatOpensTheDailyTasks) {
+    const engine::Json chapters = Read("Assets/Main/Tables/Chapter_C.json");
+    auto opening = [&](int key) {
+        // Chapters hold their stages by id.
+        for (const auto& [chapter, stages] : chapters.items())
+            for (const auto& [id, row] : stages.items()) {
+                // A local: items() of a temporary would walk freed memory.
+                const engine::Json unlocks = row.value("FuncUnlock", engine::Json::object());
+                for (const auto& [k, unlocked] : unlocks.items())
+                    if (unlocked.get<int>() == key) return id;
+            }
+        return std::string();
+    };
+    const std::string signUp = opening(5);
+    EXPECT_FALSE(signUp.empty());
+    EXPECT_EQ(signUp, opening(6));
+}
