@@ -1,6 +1,7 @@
-// The sign-in pop-up and the stand-by page's hints walked by the autopilot on one profile over
-// several days of a set clock: one claim a day from its 04:00, nothing before, nothing lost
-// when the clock is set back.
+// The sign-in pop-up, the daily tasks page and the stand-by page's hints walked by the autopilot
+// on one profile over several days of a set clock: one claim a day from its 04:00, nothing
+// before, nothing lost when the clock is set back.
+#include "engine/core/Clock.h"
 #include "engine/json/JsonUtil.h"
 #include "framework/app/settings/AesEncrypt.h"
 #include "tests/e2e/GameProcess.h"
@@ -38,23 +39,27 @@ engine::Json SignData(const fs::path& data) {
 }
 
 GameRun Day(const fs::path& data, const char* clock) {
-    return RunGame({"--dev", "--unlock-all-funcs", "--visits", "signin,hints", "--seconds", "200",
-                    "--clock", clock, "--trace", "window,pilot,daily,event,notify,profile",
-                    "--data-dir", data.string()});
+    return RunGame({"--visits", "signin,daily,hints", "--seconds", "200", "--clock", clock,
+                    "--trace", "window,pilot,daily,event,notify,profile", "--data-dir",
+                    data.string()});
 }
 
 }  // namespace
 
-TEST(Daily, OneSignInClaimADayFromItsFourOClockAndTheHintsOpen) {
+// A player at stage 3, whose calendar began at 04:00 of the 10th, over four runs of a set clock.
+TEST(Daily, OneSignInClaimAndTheLoginTaskADayFromItsFourOClockAndTheHintsOpen) {
     e2e::TempFolder data;
-    // A first run plays the new player's opening stage (its story windows are not built yet),
-    // so the day runs start at home.
-    GameRun opening = RunGame({"--dev", "--unlock-all-funcs", "--seconds", "200", "--clock",
-                               "2027-01-10 09:00:00", "--data-dir", data.path().string()});
-    ASSERT_EQ(opening.exitCode, 0) << opening.output;
+    const int64_t calendar = engine::DateTime{2027, 1, 10, 4, 0, 0, 0}.ToTicks();
+    e2e::WriteProfile(data.path(), [calendar](engine::Json& profile) {
+        profile["chapter"] = 1;
+        profile["stage"] = 3;
+        profile["signData"]["fistSignInTimeTick"] = calendar;
+        profile["signData"]["lastReceivedTimeTick"] = calendar;
+    });
     GameRun first = Day(data.path(), "2027-01-10 10:00:00");
     ASSERT_EQ(first.exitCode, 0) << first.output;
-    ExpectInOrder(first, {{"pilot", "visit signin start"},
+    ExpectInOrder(first, {{"profile", "daily-refresh next=2027-01-11 04:00"},
+                          {"pilot", "visit signin start"},
                           {"window", "open SignIn"},
                           {"daily", "signin claim 1 "},
                           {"notify", "REFRESH_SIGNINREWARD"},
@@ -62,23 +67,41 @@ TEST(Daily, OneSignInClaimADayFromItsFourOClockAndTheHintsOpen) {
                           {"daily", "signin refused"},
                           {"notify", "SIGNIN_CLOSEWINDOW"},
                           {"pilot", "visit signin done"},
+                          {"window", "open DailyTask"},
+                          {"notify", "DAILYTASKCURRVALUECHANGE"},
+                          {"event", "af_dailycomplete af_dailyinfo:1|"},
+                          {"notify", "UPDATEDAILYTASKPOINT 0+20"},
+                          {"daily", "box 20 20x500"},
+                          {"notify", "ONDAILYTASKWINDOW_CLOSE"},
+                          {"pilot", "visit daily done"},
                           {"window", "open NextSignInReward"},
                           {"window", "close NextSignInReward"},
                           {"window", "open MainPanelTreasureBoxHint"},
                           {"window", "close MainPanelTreasureBoxHint"},
                           {"pilot", "visit hints done"}});
     EXPECT_EQ(first.Count("event", "af_signin "), 1);
+    EXPECT_EQ(first.Count("event", "af_dailycomplete "), 1);
     EXPECT_EQ(SignData(data.path()).value("accumulatedRecivedDays", -1), 1);
 
-    // Before the next day's 04:00 the press pays nothing.
+    // Before the next day's 04:00: no refresh, and the presses pay nothing.
     GameRun early = Day(data.path(), "2027-01-11 03:00:00");
     ASSERT_EQ(early.exitCode, 0) << early.output;
+    EXPECT_EQ(early.Count("profile", "daily-refresh"), 0);
     EXPECT_EQ(early.Count("daily", "signin claim"), 0);
     EXPECT_GE(early.Count("daily", "signin refused"), 1);
+    EXPECT_EQ(early.Count("event", "af_dailycomplete "), 0);
+    EXPECT_EQ(early.Count("daily", "box "), 0);
+    // The first row is now one to go to: it leads to the stand-by page, where the visit ends.
+    EXPECT_EQ(early.Count("pilot", "visit daily done"), 1) << early.output;
+    EXPECT_EQ(early.Count("pilot", "visit hints done"), 1) << early.output;
 
     GameRun next = Day(data.path(), "2027-01-11 10:00:00");
     ASSERT_EQ(next.exitCode, 0) << next.output;
-    ExpectInOrder(next, {{"daily", "signin claim 2 "}, {"event", "af_signin af_signininfo:2|"}});
+    ExpectInOrder(next, {{"profile", "daily-refresh next=2027-01-12 04:00"},
+                         {"daily", "signin claim 2 "},
+                         {"event", "af_signin af_signininfo:2|"},
+                         {"event", "af_dailycomplete af_dailyinfo:1|"},
+                         {"daily", "box 20 20x500"}});
     EXPECT_EQ(next.Count("daily", "signin claim"), 1);
     const engine::Json after = SignData(data.path());
     EXPECT_EQ(after.value("accumulatedRecivedDays", -1), 2);
@@ -87,5 +110,6 @@ TEST(Daily, OneSignInClaimADayFromItsFourOClockAndTheHintsOpen) {
     GameRun back = Day(data.path(), "2027-01-09 10:00:00");
     ASSERT_EQ(back.exitCode, 0) << back.output;
     EXPECT_EQ(back.Count("daily", "signin claim"), 0);
+    EXPECT_EQ(back.Count("event", "af_dailycomplete "), 0);
     EXPECT_EQ(SignData(data.path()), after);
 }
