@@ -1,13 +1,18 @@
 #include "game/daily/DailyRegistration.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/mvc/Mediator.h"
 #include "engine/scene/ComponentTypes.h"
 #include "game/daily/CircleGuidanceController.h"
+#include "game/daily/CommonEffectTaskParam.h"
+#include "game/daily/DailyTaskMediator.h"
+#include "game/daily/DailyTaskWindow.h"
 #include "game/daily/GuidanceManager.h"
 #include "game/daily/GuidanceWindow.h"
 #include "game/daily/GuideProxy.h"
 #include "game/daily/GuideTasks.h"
 #include "game/daily/NextChestHintComponent.h"
+#include "game/daily/NextRewardHintWindows.h"
 #include "game/daily/NextSignInRewardComponent.h"
 #include "game/daily/PlotMediator.h"
 #include "game/daily/PlotProxy.h"
@@ -16,9 +21,14 @@
 #include "game/daily/PlotStoryllustrationWindow.h"
 #include "game/daily/PlotWindow.h"
 #include "game/daily/RectGuidanceController.h"
+#include "game/daily/SignInWindow.h"
+#include "game/daily/TaskItem.h"
+#include "game/daily/TaskRewardItem.h"
 #include "game/daily/UpdateSignInDataCommand.h"
 #include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -53,6 +63,25 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");
     ClassRegistry::Register<UIComponent, NextSignInRewardComponent>(
         "Game.NextSignInRewardComponent");
+    ClassRegistry::Register<UIWindow, SignInWindow>("Game.SignInWindow");
+    ClassRegistry::Register<UIComponent, SignInRewardItem>("Game.SignInRewardItem");
+    ClassRegistry::Register<UIComponent, PlatformImgComponent>("Game.PlatformImgComponent");
+    ClassRegistry::Register<UIWindow, MainPanelNextSignInRewardWindow>(
+        "Game.MainPanelNextSignInRewardWindow");
+    ClassRegistry::Register<UIWindow, MainPanelTreasureBoxHintWindow>(
+        "Game.MainPanelTreasureBoxHintWindow");
+    ClassRegistry::Register<UIWindow, DailyTaskWindow>("Game.DailyTaskWindow");
+    ClassRegistry::Register<engine::Mediator, DailyTaskMediator>(DailyTaskMediator::NAME);
+    ClassRegistry::Register<UIComponent, TaskItem>("Game.TaskItem");
+    ClassRegistry::Register<UIComponent, TaskRewardItem>("Game.TaskRewardItem");
+    NotificationTrace::Mark("REFRESH_SIGNINREWARD");
+    NotificationTrace::Mark("SIGNIN_CLOSEWINDOW");
+    NotificationTrace::Mark(DailyTaskMediator::UPDATEDAILYTASKPOINT);
+    NotificationTrace::Mark("DAILYTASKCURRVALUECHANGE");
+    NotificationTrace::Mark(DailyTaskWindow::ONDAILYTASKWINDOW_CLOSE);
+    NotificationTrace::PrintBodyAs<CommonEffectTaskParam>([](const CommonEffectTaskParam& p) {
+        return fmt::format("{}+{}", p.oriValue, p.increaseValue);
+    });
     StartupServices::InitializeGuidance() = [] { GuidanceManager::Instance()->Initialize(); };
 }
 

@@ -238,6 +238,10 @@ void CharacterProxy::UpdatePlayerDataVOWithTime() {
         SetNextRefreshTimeStamp();
         RefreshShopLimit();
         playerVO->todyLoadedFistFloatingBox = false;
+        // Minutes are enough: the boundary is always a whole 04:00.
+        engine::Trace::Event(
+            "profile", "daily-refresh next={}",
+            engine::DateTime::FromTicks(playerVO->nextRefreshTimestamp).ToString().substr(0, 16));
     }
     RefreshStaminaRecover(true);
     SavePlayerData(false);

@@ -98,6 +98,21 @@ void UIEffectRequestProxy::InvokeCallBackEffect(CallBackEffectType type, int32_t
     if (list.empty()) callBackEffects.erase(found);
 }
 
+void UIEffectRequestProxy::RemoveCallBackEffects(engine::HandleId owner) {
+    if (!owner) return;
+    for (auto it = callBackEffects.begin(); it != callBackEffects.end();) {
+        std::erase_if(it->second,
+                      [owner](const auto& entry) { return entry.second.owner == owner; });
+        it = it->second.empty() ? callBackEffects.erase(it) : std::next(it);
+    }
+}
+
+size_t UIEffectRequestProxy::CallBackEffectCount() const {
+    size_t n = 0;
+    for (const auto& [type, list] : callBackEffects) n += list.size();
+    return n;
+}
+
 void UIEffectRequestProxy::OnRemove() {
     expAddSeq.clear();
     levelAddSeq.clear();

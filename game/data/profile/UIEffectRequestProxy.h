@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/mvc/Proxy.h"
 #include "game/data/profile/PlayerDataTranscript.h"
 
@@ -23,6 +24,8 @@ struct CallBackEffect {
     int32_t triggerIntegral = 0;
     std::function<void(const std::any&)> callBack;
     std::any userData;
+    // Who filed it, so a widget that goes back to its pool can take its callbacks along.
+    engine::HandleId owner;
 };
 
 // What the profile changed and the screens still have to show, one effect after another:
@@ -49,6 +52,9 @@ public:
     void RegisterCallBackEffect(CallBackEffect param);
     void InvokeCallBackEffect(CallBackEffectType type, int32_t integral);
     void ClearCallBackEffects() { callBackEffects.clear(); }
+    // Drops every callback filed by `owner`; a null owner drops nothing.
+    void RemoveCallBackEffects(engine::HandleId owner);
+    size_t CallBackEffectCount() const;
 
     void OnRemove() override;
 

@@ -173,10 +173,12 @@ TEST_F(ProfileGrowthTest, ScoreCallbacksFireOnceAtTheirThreshold) {
     std::vector<int> fired;
     for (int threshold : {100, 200, 300})
         effects().RegisterCallBackEffect(
-            {CallBackEffectType::IntegralTask, threshold,
+            {CallBackEffectType::IntegralTask,
+             threshold,
              [&fired](const std::any& data) { fired.push_back(std::any_cast<int>(data)); },
-             threshold});
-    effects().RegisterCallBackEffect({CallBackEffectType::IntegralDailtTask, 0, nullptr, {}});
+             threshold,
+             {}});
+    effects().RegisterCallBackEffect({CallBackEffectType::IntegralDailtTask, 0, nullptr, {}, {}});
     effects().InvokeCallBackEffect(CallBackEffectType::IntegralTask, 250);
     EXPECT_EQ(fired, (std::vector<int>{100, 200}));
     effects().InvokeCallBackEffect(CallBackEffectType::IntegralTask, 250);
@@ -184,6 +186,31 @@ TEST_F(ProfileGrowthTest, ScoreCallbacksFireOnceAtTheirThreshold) {
     effects().InvokeCallBackEffect(CallBackEffectType::IntegralTask, 300);
     EXPECT_EQ(fired, (std::vector<int>{100, 200, 300}));
     effects().InvokeCallBackEffect(CallBackEffectType::IntegralDailtTask, 0);  // no function set
+}
+
+// A widget going back to its pool takes its own callbacks along and leaves the others filed.
+TEST_F(ProfileGrowthTest, ScoreCallbacksAreRemovedByTheirOwner) {
+    std::vector<int> fired;
+    auto file = [&](int threshold, engine::HandleId owner) {
+        CallBackEffect effect;
+        effect.type = CallBackEffectType::IntegralDailtTask;
+        effect.triggerIntegral = threshold;
+        effect.callBack = [&fired, threshold](const std::any&) { fired.push_back(threshold); };
+        effect.owner = owner;
+        effects().RegisterCallBackEffect(std::move(effect));
+    };
+    const engine::HandleId box{7, 1};
+    const engine::HandleId other{8, 1};
+    file(20, box);
+    file(50, other);
+    file(80, box);
+    file(90, {});
+    effects().RemoveCallBackEffects({});  // a null owner is nobody's
+    EXPECT_EQ(effects().CallBackEffectCount(), 4u);
+    effects().RemoveCallBackEffects(box);
+    EXPECT_EQ(effects().CallBackEffectCount(), 2u);
+    effects().InvokeCallBackEffect(CallBackEffectType::IntegralDailtTask, 100);
+    EXPECT_EQ(fired, (std::vector<int>{50, 90}));
 }
 
 TEST_F(ProfileGrowthTest, WeaponAcquisition) {
