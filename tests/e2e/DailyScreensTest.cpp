@@ -1,5 +1,6 @@
 // The bag, the challenge page and the stamina pop-up, walked by the autopilot from start-up
 // through taps, and what the profile keeps of them.
+#include "engine/core/Clock.h"
 #include "engine/json/JsonUtil.h"
 #include "tests/e2e/GameProcess.h"
 
@@ -48,7 +49,7 @@ TEST(DailyScreens, TheBagOpensEveryChestAndTheChallengePageEntersTheBoss) {
         profile["items"] = engine::Json::array({{{"id", 6002}, {"amount", 1}}});
     });
     GameRun run = RunGame({"--visits", "bag,challenge", "--seconds", "400", "--clock", Clock,
-                           "--seed", "3", "--data-dir", data.path().string(), "--trace",
+                           "--seed", "2", "--data-dir", data.path().string(), "--trace",
                            "window,daily,event,notify,pilot,level"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"window", "open Bag"},
@@ -56,7 +57,6 @@ TEST(DailyScreens, TheBagOpensEveryChestAndTheChallengePageEntersTheBoss) {
                         {"event", "af_ads af_ads_bag:nil|"},
                         {"daily", "bag open 7001 free"},
                         {"event", "af_box af_box_useup:7001"},
-                        {"notify", "ON_BAGWINDOW_CLOSE"},
                         {"daily", "bag open 7001 diamonds"},
                         {"daily", "bag open 7002 key"},
                         {"pilot", "visit bag done"},
@@ -67,12 +67,21 @@ TEST(DailyScreens, TheBagOpensEveryChestAndTheChallengePageEntersTheBoss) {
                         {"notify", "LoadSceneCommand 3001"},
                         {"level", "enter 3001"}});
     EXPECT_EQ(run.Count("event", "af_box af_box_useup"), 3);
+    // A pack without a weapon closes the bag, and the visit's last close does too.
+    EXPECT_GE(run.Count("notify", "ON_BAGWINDOW_CLOSE"), 2);
     EXPECT_EQ(run.Find("pilot", "stuck"), -1) << run.output;
 
     const engine::Json after = e2e::ReadSaved(data.path() / "player.dat");
     EXPECT_EQ(Amount(after, "chests", 7001), 0) << after.dump();
     EXPECT_EQ(Amount(after, "chests", 7002), 0) << after.dump();
-    EXPECT_EQ(Amount(after, "items", 6002), 0) << after.dump();
+    // The key went on 7002; any the won challenge gave are all that is left.
+    int64_t rewarded = 0;
+    for (const auto& line : run.Category("level"))
+        if (line.details.rfind("reward ", 0) == 0)
+            for (size_t at = line.details.find("6002x"); at != std::string::npos;
+                 at = line.details.find("6002x", at + 1))
+                rewarded += std::stoll(line.details.substr(at + 5));
+    EXPECT_EQ(Amount(after, "items", 6002), rewarded) << after.dump();
     EXPECT_EQ(after["bagAdLimitData"].value("limitTimes", -1), 2) << after.dump();
     EXPECT_EQ(Tries(after, 3), 1) << after.dump();
 }
@@ -81,10 +90,15 @@ TEST(DailyScreens, TheBagOpensEveryChestAndTheChallengePageEntersTheBoss) {
 // again a minute later.
 TEST(DailyScreens, ARefusedStartIsAnsweredWithTheStaminaOffers) {
     e2e::TempFolder data;
-    e2e::WriteProfile(data.path(), [](engine::Json& profile) {
+    engine::DateTime now;
+    ASSERT_TRUE(engine::DateTime::Parse(Clock, now));
+    e2e::WriteProfile(data.path(), [&](engine::Json& profile) {
         profile["chapter"] = 1;
         profile["stage"] = 2;
         profile["stamina"] = 0;
+        // Nothing recovered on load and no daily refresh before the run's end.
+        profile["lastStaminaRecoverTimestamp"] = now.ToTicks();
+        profile["nextRefreshTimestamp"] = now.ToTicks() + 36'000'000'000LL;
         profile["diamond"] = 60;
     });
     GameRun run = RunGame({"--stages", "1", "--clock", Clock, "--data-dir", data.path().string(),
@@ -96,7 +110,7 @@ TEST(DailyScreens, ARefusedStartIsAnsweredWithTheStaminaOffers) {
                         {"daily", "stamina diamonds +10"},
                         {"window", "close StaminaUnenough"},
                         {"level", "enter 1-2"}});
-    EXPECT_EQ(run.Count("daily", "stamina video"), 1);
+    EXPECT_EQ(run.Count("daily", "stamina video"), 1) << run.output;
     EXPECT_EQ(run.Count("daily", "stamina diamonds"), 1);
     const engine::Json after = e2e::ReadSaved(data.path() / "player.dat");
     EXPECT_EQ(Views(after, 10402), 2) << after.dump();

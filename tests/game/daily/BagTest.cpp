@@ -9,6 +9,8 @@
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/ItemConfigData.h"
+#include "game/data/ui/PopWindowParam.h"
+#include "game/data/ui/UIConfig.h"
 #include "tests/game/daily/DailyFixture.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,26 @@ TEST_F(BagTest, ClosingTellsTheStandByPage) {
     OpenBag();
     CloseTop();
     EXPECT_EQ(Count(BagWindow::ON_BAGWINDOW_CLOSE), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BagTest, AWindowOnTopHidesTheBagUntilItCloses) {
+    Chests({Stack(7001, 1, 1)});
+    BagWindow* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    engine::SceneObject* frame = bag->transform()->Find("PopLayer")->sceneObject();
+    game::PopWindowParam param;
+    param.showCloseBtn = true;
+    ASSERT_NE(Open<game::UIWindow>(game::UIConfig::StaminaUnenough, param), nullptr);
+    Frames(2);
+    EXPECT_FALSE(frame->activeSelf());
+    ui()->CloseWindow(game::UIConfig::StaminaUnenough);
+    Frames(2);
+    EXPECT_TRUE(frame->activeSelf());
+    EXPECT_TRUE(bag->IsOpen);
 }
 
 }  // namespace
