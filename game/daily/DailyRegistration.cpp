@@ -3,6 +3,11 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/mvc/Mediator.h"
 #include "engine/scene/ComponentTypes.h"
+#include "game/daily/BagItem.h"
+#include "game/daily/BagMediator.h"
+#include "game/daily/BagWindow.h"
+#include "game/daily/ChallengeItem.h"
+#include "game/daily/ChallengeWindow.h"
 #include "game/daily/CircleGuidanceController.h"
 #include "game/daily/CommonEffectTaskParam.h"
 #include "game/daily/DailyTaskMediator.h"
@@ -22,6 +27,7 @@
 #include "game/daily/PlotWindow.h"
 #include "game/daily/RectGuidanceController.h"
 #include "game/daily/SignInWindow.h"
+#include "game/daily/StaminaWindow.h"
 #include "game/daily/TaskItem.h"
 #include "game/daily/TaskRewardItem.h"
 #include "game/daily/UpdateSignInDataCommand.h"
@@ -63,6 +69,14 @@ void RegisterDailyClasses() {
     ClassRegistry::Register<UIComponent, NextChestHintComponent>("Game.NextChestHintComponent");
     ClassRegistry::Register<UIComponent, NextSignInRewardComponent>(
         "Game.NextSignInRewardComponent");
+    ClassRegistry::Register<UIWindow, BagWindow>("Game.BagWindow");
+    ClassRegistry::Register<engine::Mediator, BagMediator>("Game.BagMediator");
+    ClassRegistry::Register<UIComponent, BagItem>("Game.BagItem");
+    ClassRegistry::Register<UIWindow, ChallengeWindow>("Game.ChallengeWindow");
+    ClassRegistry::Register<UIComponent, ChallengeItem>("Game.ChallengeItem");
+    ClassRegistry::Register<UIWindow, StaminaWindow>("Game.StaminaWindow");
+    NotificationTrace::Mark(BagWindow::ON_BAGWINDOW_CLOSE);
+    NotificationTrace::Mark(ChallengeItem::REFRESH_CHALLENGE_REDPOT);
     ClassRegistry::Register<UIWindow, SignInWindow>("Game.SignInWindow");
     ClassRegistry::Register<UIComponent, SignInRewardItem>("Game.SignInRewardItem");
     ClassRegistry::Register<UIComponent, PlatformImgComponent>("Game.PlatformImgComponent");

@@ -221,6 +221,13 @@ TEST(Runner, ExitCodesSayWhatTheRunCouldNotDo) {
                            {"stamina", 0},
                            {"lastStaminaRecoverTimestamp", now.ToTicks()},
                            {"nextRefreshTimestamp", now.ToTicks() + 36'000'000'000LL},
+                           // The stamina pop-up's videos are used up and cooling down, and
+                           // there are no diamonds to pay with.
+                           {"shopLimitData",
+                            {{{"commodityId", 10402},
+                              {"limitTimes", 0},
+                              {"limitMaxTimes", 3},
+                              {"timestamp", now.ToTicks() + 36'000'000'000LL}}}},
                            {"weapons", {{{"id", 1001}, {"level", 1}, {"count", 1}, {"grade", 1}}}}}
                   .dump()));
     const fs::path blocked = root / "a-file";

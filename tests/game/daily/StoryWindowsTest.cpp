@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/level/PlotRecords.h"
+#include "game/battle/state/PlotRecords.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/daily/PlotMediator.h"
 #include "game/daily/PlotProxy.h"
