@@ -53,7 +53,10 @@ public:
     void SyncChain();
 
     // A root canvas places its own object; the rectangle then leaves the position alone.
-    void SetDrivenByCanvas(bool on) { drivenByCanvas = on; }
+    void SetDrivenByCanvas(bool on) {
+        if (on != drivenByCanvas) syncedShape = 0;
+        drivenByCanvas = on;
+    }
 
     RectTransform* parentRect() const;
 
@@ -69,6 +72,15 @@ private:
     mutable Rect cachedRect;
     mutable unsigned long long cachedShape = 0;
     mutable unsigned long long cachedHierarchy = 0;
+    // What the last Sync wrote the position from: while the shapes, the hierarchy and the
+    // local position are as they were then, another Sync would write the same value.
+    unsigned long long syncedShape = 0;
+    unsigned long long syncedHierarchy = 0;
+    unsigned long long syncedPose = 0;  // the local position's stamp after that write
+    // The parent's rectangle, as of a hierarchy version: looked up once per change, not at
+    // every step of every walk to the root.
+    mutable RectTransform* cachedParent = nullptr;
+    mutable unsigned long long cachedParentHierarchy = 0;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};
