@@ -45,11 +45,11 @@ void RectTransform::Sync() {
         hasWritten = false;
         return;
     }
-    if (hasWritten && syncedShape == shapeVersion &&
-        syncedHierarchy == Transform::HierarchyVersion() && syncedPose == t.localPosition.stamp())
+    const glm::vec2 local(t.localPosition.x, t.localPosition.y);
+    if (hasWritten && local == written && syncedShape == shapeVersion &&
+        syncedHierarchy == Transform::HierarchyVersion())
         return;
     const glm::vec2 ref = AnchorReference();
-    const glm::vec2 local(t.localPosition.x, t.localPosition.y);
     if (hasWritten && local != written) anchored = local - ref;
     const glm::vec2 next = ref + anchored;
     t.localPosition = glm::vec3(next, t.localPosition.z);
@@ -57,7 +57,6 @@ void RectTransform::Sync() {
     hasWritten = true;
     syncedShape = shapeVersion;
     syncedHierarchy = Transform::HierarchyVersion();
-    syncedPose = t.localPosition.stamp();
 }
 
 void RectTransform::SyncSubtree(Transform& t) {

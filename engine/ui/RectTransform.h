@@ -72,11 +72,10 @@ private:
     mutable Rect cachedRect;
     mutable unsigned long long cachedShape = 0;
     mutable unsigned long long cachedHierarchy = 0;
-    // What the last Sync wrote the position from: while the shapes, the hierarchy and the
-    // local position are as they were then, another Sync would write the same value.
+    // What the last Sync placed against: while the shapes and the hierarchy are as they were
+    // then and the local position is still the one written, another Sync writes the same.
     unsigned long long syncedShape = 0;
     unsigned long long syncedHierarchy = 0;
-    unsigned long long syncedPose = 0;  // the local position's stamp after that write
     // The parent's rectangle, as of a hierarchy version: looked up once per change, not at
     // every step of every walk to the root.
     mutable RectTransform* cachedParent = nullptr;
