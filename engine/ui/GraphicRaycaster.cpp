@@ -91,11 +91,12 @@ void GraphicRaycaster::Raycast(const glm::vec2& screenPoint, std::vector<Raycast
         drawn.switches = raycasterSwitches;
     }
     const std::vector<Handle<Graphic>>& graphics = drawn.graphics;
+    const Ray ray = UIGeometry::ScreenRay(screenPoint, cam);
     for (size_t i = 0; i < graphics.size(); ++i) {
         Graphic* g = graphics[i].Get();
         if (!g || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
         RectTransform* rt = g->rectTransform();
-        if (!rt || !UIGeometry::RectangleContainsScreenPoint(*rt, screenPoint, cam)) continue;
+        if (!rt || !UIGeometry::RectangleContainsRay(*rt, ray)) continue;
         float distance = 0;
         if (cam) {
             const glm::vec3 s = cam->WorldToScreenPoint(g->transform()->position());

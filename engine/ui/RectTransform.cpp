@@ -2,14 +2,15 @@
 
 #include "engine/scene/SceneObject.h"
 
-#include <vector>
-
 namespace engine {
 
 RectTransform* RectTransform::parentRect() const {
     if (!sceneObject()) return nullptr;  // fields read before the component is attached
+    if (cachedParentHierarchy == Transform::HierarchyVersion()) return cachedParent;
     const Transform* p = transform()->parent();
-    return p ? p->sceneObject()->GetComponent<RectTransform>() : nullptr;
+    cachedParent = p ? p->sceneObject()->GetComponent<RectTransform>() : nullptr;
+    cachedParentHierarchy = Transform::HierarchyVersion();
+    return cachedParent;
 }
 
 Rect RectTransform::rect() const {
@@ -44,13 +45,18 @@ void RectTransform::Sync() {
         hasWritten = false;
         return;
     }
-    const glm::vec2 ref = AnchorReference();
     const glm::vec2 local(t.localPosition.x, t.localPosition.y);
+    if (hasWritten && local == written && syncedShape == shapeVersion &&
+        syncedHierarchy == Transform::HierarchyVersion())
+        return;
+    const glm::vec2 ref = AnchorReference();
     if (hasWritten && local != written) anchored = local - ref;
     const glm::vec2 next = ref + anchored;
     t.localPosition = glm::vec3(next, t.localPosition.z);
     written = next;
     hasWritten = true;
+    syncedShape = shapeVersion;
+    syncedHierarchy = Transform::HierarchyVersion();
 }
 
 void RectTransform::SyncSubtree(Transform& t) {
@@ -64,9 +70,9 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::SyncChain() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+    // Topmost first; the depth of a UI tree is small.
+    if (RectTransform* p = parentRect()) p->SyncChain();
+    Sync();
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
@@ -90,6 +96,7 @@ glm::vec2 RectTransform::offsetMax() {
 void RectTransform::SetAnchoredPosition(const glm::vec2& v) {
     Sync();
     anchored = v;
+    syncedShape = 0;
     Sync();
 }
 
@@ -141,6 +148,7 @@ void RectTransform::SetOffsetMin(const glm::vec2& v) {
     sizeDelta_ -= offset;
     MarkShapeChanged();
     anchored += offset * (glm::vec2(1.0f) - pivot_);
+    syncedShape = 0;
     Sync();
     SyncTree();
 }
@@ -151,6 +159,7 @@ void RectTransform::SetOffsetMax(const glm::vec2& v) {
     sizeDelta_ += offset;
     MarkShapeChanged();
     anchored += offset * pivot_;
+    syncedShape = 0;
     Sync();
     SyncTree();
 }

@@ -53,7 +53,10 @@ public:
     void SyncChain();
 
     // A root canvas places its own object; the rectangle then leaves the position alone.
-    void SetDrivenByCanvas(bool on) { drivenByCanvas = on; }
+    void SetDrivenByCanvas(bool on) {
+        if (on != drivenByCanvas) syncedShape = 0;
+        drivenByCanvas = on;
+    }
 
     RectTransform* parentRect() const;
 
@@ -69,6 +72,14 @@ private:
     mutable Rect cachedRect;
     mutable unsigned long long cachedShape = 0;
     mutable unsigned long long cachedHierarchy = 0;
+    // What the last Sync placed against: while the shapes and the hierarchy are as they were
+    // then and the local position is still the one written, another Sync writes the same.
+    unsigned long long syncedShape = 0;
+    unsigned long long syncedHierarchy = 0;
+    // The parent's rectangle, as of a hierarchy version: looked up once per change, not at
+    // every step of every walk to the root.
+    mutable RectTransform* cachedParent = nullptr;
+    mutable unsigned long long cachedParentHierarchy = 0;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

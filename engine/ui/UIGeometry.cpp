@@ -16,13 +16,18 @@ glm::vec2 UIGeometry::WorldToScreenPoint(const Camera* camera, const glm::vec3& 
     return {s.x, s.y};
 }
 
-bool UIGeometry::ScreenPointToWorldPointInRectangle(RectTransform& rect, const glm::vec2& screen,
-                                                    const Camera* camera, glm::vec3& world) {
+Ray UIGeometry::ScreenRay(const glm::vec2& screen, const Camera* camera) {
+    // Overlays are looked at straight down the z axis from in front of everything.
+    return camera ? camera->ScreenPointToRay(screen)
+                  : Ray(glm::vec3(screen, -100000.0f), glm::vec3(0, 0, 1));
+}
+
+namespace {
+
+// Where the ray meets the rectangle's plane.
+bool RayToWorldPointInRectangle(RectTransform& rect, const Ray& ray, glm::vec3& world) {
     rect.SyncChain();
     const Transform& t = *rect.transform();
-    // Overlays are looked at straight down the z axis from in front of everything.
-    const Ray ray = camera ? camera->ScreenPointToRay(screen)
-                           : Ray(glm::vec3(screen, -100000.0f), glm::vec3(0, 0, 1));
     const glm::vec3 normal = t.rotation() * glm::vec3(0, 0, -1);
     const Plane plane(normal, t.position());
     const float facing = glm::dot(ray.direction, plane.normal);
@@ -35,6 +40,20 @@ bool UIGeometry::ScreenPointToWorldPointInRectangle(RectTransform& rect, const g
     }
     world = ray.GetPoint(enter);
     return true;
+}
+
+}  // namespace
+
+bool UIGeometry::ScreenPointToWorldPointInRectangle(RectTransform& rect, const glm::vec2& screen,
+                                                    const Camera* camera, glm::vec3& world) {
+    return RayToWorldPointInRectangle(rect, ScreenRay(screen, camera), world);
+}
+
+bool UIGeometry::RectangleContainsRay(RectTransform& rect, const Ray& ray) {
+    glm::vec3 world;
+    if (!RayToWorldPointInRectangle(rect, ray, world)) return false;
+    const glm::vec3 l = rect.transform()->InverseTransformPoint(world);
+    return rect.rect().Contains(glm::vec2(l.x, l.y));
 }
 
 bool UIGeometry::ScreenPointToLocalPointInRectangle(RectTransform& rect, const glm::vec2& screen,

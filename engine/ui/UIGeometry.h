@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/camera/Ray.h"
+
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -19,6 +21,10 @@ public:
                                                    const Camera* camera, glm::vec2& local);
     static bool RectangleContainsScreenPoint(RectTransform& rect, const glm::vec2& screen,
                                              const Camera* camera);
+    // The ray a camera (or an overlay, for none) sees a screen point along. Found once, it
+    // serves every rectangle tested at that point.
+    static Ray ScreenRay(const glm::vec2& screen, const Camera* camera);
+    static bool RectangleContainsRay(RectTransform& rect, const Ray& ray);
     // The screen point of the rectangle's centre, seen by its canvas's event camera.
     static glm::vec2 ScreenCenterOf(RectTransform& rect);
 };

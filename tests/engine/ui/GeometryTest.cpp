@@ -128,4 +128,13 @@ TEST_F(UITest, CachedRectanglesAndSkippedWalksNeverShowStaleGeometry) {
     half->transform()->SetParent(left->transform(), false);
     engine::Runtime::Get().Step(1.0f / 60);
     EXPECT_FLOAT_EQ(half->transform()->localPosition.x, -240) << "the left quarter of 1920";
+
+    // Placing a rectangle twice with nothing else changed in between moves it both times, and
+    // a write of one coordinate alone is taken over.
+    b->SetAnchoredPosition({10, 0});
+    b->SetAnchoredPosition({20, 0});
+    EXPECT_FLOAT_EQ(b->transform()->localPosition.x, 20);
+    b->transform()->localPosition.x += 5;
+    EXPECT_FLOAT_EQ(b->anchoredPosition().x, 25);
+    EXPECT_FLOAT_EQ(b->GetWorldCorners()[0].x, 960) << "the screen's middle, 25 right, less half";
 }
