@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "framework/kit/TimerManager.h"
 #include "game/battle_ui/WidgetLookup.h"
-#include "game/data/tables/ChapterProxy.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/tables/ChapterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/tables/IconConfigData.h"
@@ -92,8 +92,7 @@ void BuyVipWindow::OnCreate(engine::SceneObject* object, std::any data) {
         };
     };
     if (buyBtn) subscriptions.Listen(buyBtn->onClick, on(&BuyVipWindow::OnBuyBtnClick));
-    if (receiveBtn)
-        subscriptions.Listen(receiveBtn->onClick, on(&BuyVipWindow::OnReceiveBtnClick));
+    if (receiveBtn) subscriptions.Listen(receiveBtn->onClick, on(&BuyVipWindow::OnReceiveBtnClick));
     Show(receiveBtn, true);
     if (alrReceive) alrReceive->SetActive(false);
 
@@ -244,8 +243,7 @@ void BuyVipWindow::OnReceiveBtnClick() {
     Show(receiveBtn, false);
     if (alrReceive) alrReceive->SetActive(true);
     SetText(alrReceiveText, Text(kReceivedText));
-    if (!charProxy || charProxy->VIPIsExpired() || charProxy->VipEveryDayRewardIsReceived())
-        return;
+    if (!charProxy || charProxy->VIPIsExpired() || charProxy->VipEveryDayRewardIsReceived()) return;
     std::vector<ItemData> list = itemsDataManual;
     charProxy->VipEveryDayReward(itemsDataManual);
     if (!charProxy->VipEveryDayRewardIsReceived()) return;

@@ -85,7 +85,9 @@ void FloatingBoxWindow::InitPanel() {
         subscriptions.Listen(reciveBtn->onClick, on(&FloatingBoxWindow::OnReciveBtnClick));
     }
     if (btnLabelGup) btnLabelGup->SetActive(true);
-    auto text = [this](int id) { return dataProxy ? dataProxy->GetLocalization(id) : std::string(); };
+    auto text = [this](int id) {
+        return dataProxy ? dataProxy->GetLocalization(id) : std::string();
+    };
     if (IsGold()) {
         if (btnLabel) btnLabel->SetText(text(kGoldCaption));
         if (goldLabelGup) goldLabelGup->SetActive(true);
@@ -110,10 +112,9 @@ void FloatingBoxWindow::OnBackBtnClick() {
     if (backBtn) backBtn->SetInteractable(false);
     if (reciveBtn) reciveBtn->SetInteractable(false);
     if (IsGold()) {
-        const auto* gold =
-            dataProxy ? dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item,
-                                                         GameConsts::ItemID::Gold)
-                      : nullptr;
+        const auto* gold = dataProxy ? dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item,
+                                                                        GameConsts::ItemID::Gold)
+                                     : nullptr;
         CollectEffectData effect;
         effect.startPos = CollectFlight::ScreenPointOf(reciveBtn);
         effect.endPosType = CollectEffectEndPosType::Gold;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/tables/DropItem.h"
 #include "framework/app/ui/UIWindow.h"
+#include "game/data/tables/DropItem.h"
 
 #include <string>
 

@@ -61,10 +61,9 @@ void GetFloatingBoxRewardCommand::Execute(const engine::Notification& notificati
     AutoReleaseManager* loader = AutoReleaseManager::Instance();
     if (!loader) return;
     engine::Handle<engine::SceneObject> held(body);
-    loader->LoadSceneObjectAsync(GameConsts::EffectPrefab::FloatingBoxExplodeEffec,
-                                 [held](engine::SceneObject* effect, const std::any&) {
-                                     OnEffectLoaded(effect, held);
-                                 });
+    loader->LoadSceneObjectAsync(
+        GameConsts::EffectPrefab::FloatingBoxExplodeEffec,
+        [held](engine::SceneObject* effect, const std::any&) { OnEffectLoaded(effect, held); });
 }
 
 void GetFloatingBoxRewardCommand::OnEffectLoaded(engine::SceneObject* effect,

@@ -29,7 +29,8 @@ public:
     static void OpenWindow();
 
 private:
-    static void OnEffectLoaded(engine::SceneObject* effect, engine::Handle<engine::SceneObject> body);
+    static void OnEffectLoaded(engine::SceneObject* effect,
+                               engine::Handle<engine::SceneObject> body);
 };
 
 }  // namespace game

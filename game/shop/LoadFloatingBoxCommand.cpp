@@ -31,7 +31,8 @@ void LoadFloatingBoxCommand::Execute(const engine::Notification& notification) {
             if (o && o->name == "ModelRoot") root = o->transform().Find("FloatingBoxRoot");
     if (!root) {
         // Our choice: a home scene laid out without the place gets no box.
-        engine::Log::Error("LoadFloatingBoxCommand: the active scene has no ModelRoot/FloatingBoxRoot");
+        engine::Log::Error(
+            "LoadFloatingBoxCommand: the active scene has no ModelRoot/FloatingBoxRoot");
         return;
     }
     AutoReleaseManager* loader = AutoReleaseManager::Instance();
@@ -64,16 +65,18 @@ void LoadFloatingBoxCommand::OnBoxLoaded(engine::SceneObject* box, const std::an
     for (engine::Collider* c : box->GetComponentsInChildren<engine::Collider>(true))
         c->SetEnabled(true);
     engine::Transform* balloon = t.Find(BalloonPath);
-    auto* renderer = balloon ? balloon->sceneObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    auto* renderer =
+        balloon ? balloon->sceneObject()->GetComponent<engine::MeshRenderer>() : nullptr;
     if (renderer)
         renderer->SetEnabled(true);
     else
-        engine::Log::Error("LoadFloatingBoxCommand: the box has no balloon mesh at {}", BalloonPath);
+        engine::Log::Error("LoadFloatingBoxCommand: the box has no balloon mesh at {}",
+                           BalloonPath);
     auto* character = facade.RetrieveProxy<CharacterProxy>(CharacterProxy::NAME);
     if (PlatformManager* platform = PlatformManager::instance())
-        platform->trackRichEvent(
-            "af_ads",
-            EventValues{{"af_ads_flyboxstartlid", std::to_string(character ? character->Stage() : 0)}});
+        platform->trackRichEvent("af_ads",
+                                 EventValues{{"af_ads_flyboxstartlid",
+                                              std::to_string(character ? character->Stage() : 0)}});
 }
 
 }  // namespace game

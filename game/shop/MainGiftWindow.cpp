@@ -140,8 +140,7 @@ void MainGiftWindow::SpawnCells() {
         auto* count = cell->transform().FindComponent<engine::Text>("Count");
         if (count) count->SetText("");
         const auto* row = dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item, item.id);
-        if (!row ||
-            !dataProxy->GetVO<IconConfigData>(GameConsts::DataTable::Icon, row->IconId))
+        if (!row || !dataProxy->GetVO<IconConfigData>(GameConsts::DataTable::Icon, row->IconId))
             continue;
         if (icon) UIUtils::LoadIcon(*icon, row->IconId);
         if (count && item.amount > 0) NumberExtend::NumberADDUnit(*count, item.amount);
@@ -176,10 +175,9 @@ void MainGiftWindow::OnBuyBtnClick() {
 void MainGiftWindow::OnShopBuyEffect(const std::vector<ItemData>& granted) {
     itemsData = granted;
     for (size_t i = 0; i < itemsData.size(); ++i) {
-        const auto* row =
-            dataProxy ? dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item,
-                                                         itemsData[i].id)
-                      : nullptr;
+        const auto* row = dataProxy ? dataProxy->GetVO<ItemConfigData>(GameConsts::DataTable::Item,
+                                                                       itemsData[i].id)
+                                    : nullptr;
         if (!row) continue;
         engine::SceneObject* cell = i < itemImgSpawn.size() ? itemImgSpawn[i].Get() : nullptr;
         CollectFlight::Send(cell ? cell->GetComponent<engine::RectTransform>() : nullptr,

@@ -38,7 +38,7 @@ void RaycastHitComponent::OnDelete() {
 }
 
 void RaycastHitComponent::OnPress() {
-    if (PressOnUI()) return;
+    if (targetLayer < 0 || targetLayer >= 32 || PressOnUI()) return;
     InputManager* input = InputManager::Instance();
     if (!input) return;
     engine::ScreenRaycastHit hit;

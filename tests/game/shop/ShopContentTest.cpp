@@ -196,7 +196,8 @@ TEST(ShopContent, EveryIconTheShopNamesHasItsSprite) {
 
 TEST(ShopContent, TheVipGiftAndFloatingBoxWindowsHaveTheirWidgets) {
     const std::string vip = "Assets/Main/UI/PopWindow/PopWindowVipPay.prefab";
-    ExpectPaths(vip, "", {{"Panel", "Button"}, {"PopLayer/Title", "Text"}, {"PopLayer/CloseBtn", "Button"}});
+    ExpectPaths(vip, "",
+                {{"Panel", "Button"}, {"PopLayer/Title", "Text"}, {"PopLayer/CloseBtn", "Button"}});
     ExpectPaths(vip, "PopLayer/Container",
                 {{"LeftTop/Tips", "Text"},
                  {"LeftTop/AwardImg01", "Image"},
@@ -248,14 +249,16 @@ TEST(ShopContent, TheVipGiftAndFloatingBoxWindowsHaveTheirWidgets) {
 // The box a tap bursts: its collider on the one layer and tag the tap looks for, the balloon
 // mesh where the load and the burst find it, and the burst effect.
 TEST(ShopContent, TheFloatingBoxHasItsColliderBalloonAndBurst) {
-    const std::string box = "Assets/Main/Prefabs/ActiveObject/Prop_Baoxiang_jiangluosan_zhongkongzhi.prefab";
+    const std::string box =
+        "Assets/Main/Prefabs/ActiveObject/Prop_Baoxiang_jiangluosan_zhongkongzhi.prefab";
     const engine::Json root = Read(box);
     const engine::Json& body = root["children"][0];
     EXPECT_EQ(body.value("name", ""), "Prop_Baoxiang_jiangluosan_donghuaceng");
     EXPECT_EQ(body.value("layer", ""), "ActiveObj");
     EXPECT_EQ(body.value("tag", ""), "BalloonBox");
-    ExpectPaths(box, "Prop_Baoxiang_jiangluosan_donghuaceng",
-                {{"", "BoxCollider"}, {"Prop_Baoxiang_jiangluosan_fbx/obj_balloon_D", "MeshRenderer"}});
+    ExpectPaths(
+        box, "Prop_Baoxiang_jiangluosan_donghuaceng",
+        {{"", "BoxCollider"}, {"Prop_Baoxiang_jiangluosan_fbx/obj_balloon_D", "MeshRenderer"}});
     ExpectPaths("Assets/Artworks/Prefab/Effect/effect_ui_qiqiubaodian.prefab", "",
                 {{"", "ParticleSystem"}});
 }
@@ -267,9 +270,9 @@ TEST(ShopContent, TheRewardScreensNameRowsThatExist) {
     const engine::Json pools = Read("Assets/Main/Tables/DropsPool_C.json");
     const engine::Json packs = Read("Assets/Main/Tables/DropsPack_Hybrid_C.json");
     const engine::Json models = Read("Assets/Main/Tables/Model_C.json");
-    for (int text : {42002, 420071, 420072, 42008, 48001, 10020, 49207, 42005, 42010, 42011,
-                     42012, 49208, 92009, 42004, 49201, 49210, 49101, 49102, 49103, 49104,
-                     49209, 96001, 96002, 49203})
+    for (int text :
+         {42002, 420071, 420072, 42008, 48001, 10020, 49207, 42005, 42010, 42011, 42012, 49208,
+          92009, 42004,  49201,  49210, 49101, 49102, 49103, 49104, 49209, 96001, 96002, 49203})
         EXPECT_TRUE(texts.contains(std::to_string(text))) << text;
     auto hasSprite = [](const engine::Json& row) {
         const engine::Json a =
