@@ -48,13 +48,13 @@ TEST(Visits, TheHomeVisitTapsEveryTabAndTheRunEndsAfterIt) {
     GameRun run = RunGame({"--visits", "home", "--seconds", "300", "--trace", "level,pilot,input"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(VisitLines(run, "home"),
-              (std::vector<std::string>{
-                  "visit home start", "visit home step 1 tap MainDocker/Docker/Shop", "tap",
-                  "visit home step 2 tap MainDocker/Docker/Weapon", "tap",
-                  "visit home step 3 tap MainDocker/Docker/Challenge", "tap",
-                  "visit home step 4 tap MainDocker/Docker/DailyTask", "tap",
-                  "visit home step 5 tap MainDocker/Docker/Combat", "tap",
-                  "visit home step 6 open StandBy", "visit home done"}))
+              (std::vector<std::string>{"visit home start",
+                                        "visit home step 1 tap MainDocker/Docker/Shop", "tap",
+                                        "visit home step 2 tap MainDocker/Docker/Weapon", "tap",
+                                        "visit home step 3 tap MainDocker/Docker/Challenge", "tap",
+                                        "visit home step 4 tap MainDocker/Docker/DailyTask", "tap",
+                                        "visit home step 5 tap MainDocker/Docker/Combat", "tap",
+                                        "visit home step 6 open StandBy", "visit home done"}))
         << run.output;
     ExpectInOrder(run, {{"level", "end 1-1 win"}, {"pilot", "visit home start"}});
     EXPECT_EQ(run.Count("pilot", "visit home start"), 1);
@@ -93,7 +93,7 @@ TEST(Visits, AVisitWhoseWidgetNeverComesEndsStuckAndTheRunGoesOn) {
 // stage; a visit whose screen is locked is skipped at each stop.
 TEST(Visits, WithStagesTheVisitsComeBeforeTheStartAndAfterTheLastStage) {
     e2e::TempFolder extra;
-    Write(extra.path() / "50-challenge.visit",
+    Write(extra.path() / "99-challenge.visit",
           "locked-if MainDocker/Docker/Challenge/Lock\ntap MainDocker/Docker/Challenge\n");
     GameRun run = RunGame({"--stages", "2", "--visits", "all", "--visits-dir",
                            extra.path().string(), "--trace", "level,pilot"});
