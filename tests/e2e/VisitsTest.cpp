@@ -90,12 +90,13 @@ TEST(Visits, AVisitWhoseWidgetNeverComesEndsStuckAndTheRunGoesOn) {
 }
 
 // With stages the visits come at home before the start button and once more after the last
-// stage; a visit whose screen is locked is skipped at each stop.
+// stage; a visit whose screen is locked is skipped at each stop. Two visits, so that what the
+// others buy or roll leaves the two stages as a new player plays them.
 TEST(Visits, WithStagesTheVisitsComeBeforeTheStartAndAfterTheLastStage) {
     e2e::TempFolder extra;
-    Write(extra.path() / "99-challenge.visit",
+    Write(extra.path() / "50-challenge.visit",
           "locked-if MainDocker/Docker/Challenge/Lock\ntap MainDocker/Docker/Challenge\n");
-    GameRun run = RunGame({"--stages", "2", "--visits", "all", "--visits-dir",
+    GameRun run = RunGame({"--stages", "2", "--visits", "home,challenge", "--visits-dir",
                            extra.path().string(), "--trace", "level,pilot"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"level", "end 1-1 win"},
