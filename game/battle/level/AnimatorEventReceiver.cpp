@@ -16,9 +16,12 @@ AnimatorEventReceiver::AnimatorEventReceiver() {
         {"ShowWeapon", &AnimatorEventReceiver::ShowWeapon},
         {"HideWeapon", &AnimatorEventReceiver::HideWeapon},
     };
-    for (const auto& [name, method] : methods)
+    // Named pair members, not a structured binding: clang before 16 cannot capture those.
+    for (const auto& entry : methods) {
+        const auto method = entry.second;
         SetAnimationEventHandler(
-            name, [this, method](const engine::AnimationEvent&) { (this->*method)(); });
+            entry.first, [this, method](const engine::AnimationEvent&) { (this->*method)(); });
+    }
 }
 
 void AnimatorEventReceiver::OnCloudOpen() {
