@@ -14,7 +14,11 @@
 #include "framework/kit/KitRegistration.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/director/DirectorRegistration.h"
-#include "game/battle/level/LevelRegistration.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/objectives/ObjectivesRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/battle_ui/BattleUIRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/startup/StartupRegistration.h"
@@ -40,8 +44,12 @@ void RegisterAll() {
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
-    game::RegisterLevelClasses();
+    game::RegisterStateClasses();
+    game::RegisterInputClasses();
+    game::RegisterLoadingClasses();
+    game::RegisterScriptClasses();
     game::RegisterCombatClasses();
+    game::RegisterObjectivesClasses();
     game::RegisterDirectorClasses();
     game::RegisterBattleUIClasses();
     game::RegisterHomeClasses();

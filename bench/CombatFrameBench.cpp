@@ -36,8 +36,8 @@
 #include "game/battle/combat/RangeAttackSystem.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 
 #include <benchmark/benchmark.h>

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "game/battle/level/GameControls.h"
+#include "game/battle/input/GameControls.h"
 
 #include <fstream>
 #include <memory>

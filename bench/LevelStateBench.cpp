@@ -4,8 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/mvc/Facade.h"
 #include "framework/app/entity/Entity.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 
 #include <benchmark/benchmark.h>

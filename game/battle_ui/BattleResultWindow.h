@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "framework/app/ui/UIWindow.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/tables/ItemData.h"
 #include "game/data/tables/MissionConfigData.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "framework/kit/ResourceManager.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"

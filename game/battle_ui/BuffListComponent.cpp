@@ -8,9 +8,9 @@
 #include "framework/app/ui/SpriteExtensions.h"
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/BuffDataVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/BuffDataVO.h"
 #include "game/data/tables/BuffConfigData.h"
 #include "game/data/tables/DataTableProxy.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Color.h"
 #include "framework/app/ui/UIComponent.h"
-#include "game/battle/level/BuffDataVO.h"
+#include "game/battle/state/BuffDataVO.h"
 
 #include <optional>
 #include <utility>

@@ -12,7 +12,7 @@
 #include "framework/kit/ChildTemplate.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
-#include "game/battle/level/TreasureChestData.h"
+#include "game/battle/state/TreasureChestData.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/data/profile/UIEffectRequestProxy.h"
 #include "game/data/tables/DataTableProxy.h"

@@ -1,6 +1,6 @@
 #include "game/battle_ui/OccupyPointMediator.h"
 
-#include "game/battle/level/OccupyDataVO.h"
+#include "game/battle/state/OccupyDataVO.h"
 #include "game/battle_ui/OccupyPointWindow.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/app/ui/SpriteExtensions.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/data/tables/DataTableProxy.h"
 

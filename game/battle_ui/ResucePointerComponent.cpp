@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "framework/app/ui/SpriteExtensions.h"
 #include "framework/kit/TimerManager.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/battle_ui/WidgetLookup.h"
 
 namespace game {

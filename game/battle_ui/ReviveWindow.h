@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/app/ui/UIWindow.h"
-#include "game/battle/level/ReviveParams.h"
+#include "game/battle/state/ReviveParams.h"
 
 #include <functional>
 #include <optional>

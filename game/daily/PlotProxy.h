@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/mvc/Proxy.h"
-#include "game/battle/level/IPlotProxy.h"
+#include "game/battle/state/IPlotProxy.h"
 
 namespace game {
 

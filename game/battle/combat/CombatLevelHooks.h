@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/level/CombatHooks.h"
+#include "game/battle/state/CombatHooks.h"
 
 namespace game {
 

@@ -6,21 +6,16 @@
 #include "game/battle/combat/BossComponent.h"
 #include "game/battle/combat/BulletPathCheck.h"
 #include "game/battle/combat/CombatLevelHooks.h"
-#include "game/battle/combat/CreateScreenPointerComponent.h"
-#include "game/battle/combat/CreateScreenPointerSystem.h"
 #include "game/battle/combat/DamageCheckSystem.h"
 #include "game/battle/combat/DamageComponent.h"
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectComponent.h"
 #include "game/battle/combat/EffectDestroy.h"
 #include "game/battle/combat/FaceComponent.h"
-#include "game/battle/combat/GetCreatePointerTargetsComponent.h"
-#include "game/battle/combat/GetCreatePointerTargetsSystem.h"
 #include "game/battle/combat/HaloComponent.h"
 #include "game/battle/combat/HaloSystem.h"
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/HandPointWrapper.h"
-#include "game/battle/combat/HostageSystem.h"
 #include "game/battle/combat/LockEntitySystem.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/LookAtSystem.h"
@@ -33,7 +28,6 @@
 #include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
-#include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeAttackComponent.h"
@@ -41,23 +35,14 @@
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
-#include "game/battle/combat/TaskComponent.h"
-#include "game/battle/combat/TaskMediator.h"
-#include "game/battle/combat/TaskSystem.h"
 #include "game/battle/combat/WhirlwindComponent.h"
 #include "game/battle/combat/WhirlwindSystem.h"
-
-#include "game/battle/level/HostageComponent.h"
-#include "game/battle/level/OccupyProxy.h"
-#include "game/battle/level/TaskProxy.h"
-#include "game/data/startup/NotificationTrace.h"
 #include "game/data/startup/StartupServices.h"
 
 namespace game {
 
 void RegisterCombatClasses() {
     using engine::ClassRegistry;
-    ClassRegistry::Register<engine::Proxy, PointerDataProxy>("Game.PointerDataProxy");
     ClassRegistry::Register<engine::Command, SwitchWeaponInLevelCommand>(
         "Game.SwitchWeaponInLevelCommand");
     ClassRegistry::Register<IComponent, DamageableComponent>("Game.DamageableComponent");
@@ -75,12 +60,6 @@ void RegisterCombatClasses() {
     ClassRegistry::Register<IComponent, DamageComponent>("Game.DamageComponent");
     ClassRegistry::Register<IComponent, MuzzleComponent>("Game.MuzzleComponent");
     ClassRegistry::Register<IComponent, BossComponent>("Game.BossComponent");
-    ClassRegistry::Register<IComponent, TaskComponent>("Game.TaskComponent");
-    ClassRegistry::Register<engine::Mediator, TaskMediator>(TaskMediator::NAME);
-    ClassRegistry::Register<IComponent, GetCreatePointerTargetsComponent>(
-        "Game.GetCreatePointerTargetsComponent");
-    ClassRegistry::Register<IComponent, CreateScreenPointerComponent>(
-        "Game.CreateScreenPointerComponent");
     ClassRegistry::Register<IComponent, PursuitComponent>("Game.PursuitComponent");
     ClassRegistry::Register<IComponent, HandPoint>("Game.HandPoint");
     ClassRegistry::Register<IComponent, WhirlwindComponent>("Game.WhirlwindComponent");
@@ -105,23 +84,9 @@ void RegisterCombatClasses() {
                                     [] { AutoDestroySystem::Initialize(); });
     StartupServices::RegisterSystem("Game.DamageCheckSystem",
                                     [] { DamageCheckSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.TaskSystem", [] { TaskSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.PursuitSystem", [] { PursuitSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.WhirlwindSystem", [] { WhirlwindSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.GetCreatePointerTargetsSystem",
-                                    [] { GetCreatePointerTargetsSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.CreateScreenPointerSystem",
-                                    [] { CreateScreenPointerSystem::Initialize(); });
     StartupServices::RegisterSystem("Game.HaloSystem", [] { HaloSystem::Initialize(); });
-    StartupServices::RegisterSystem("Game.HostageSystem", [] { HostageSystem::Initialize(); });
-    // The objectives' timeline for the runner: receipts, completions, occupations, contacts,
-    // letters and arrows.
-    for (const char* name :
-         {TaskProxy::MISSIONSTATUSCHANGE, TaskProxy::MISSIONCOMPLATE, "DETECTION_ZOMBIECRAZE",
-          OccupyProxy::ONPOINTBEOCCUPY, HostageComponent::ONINTERACTION,
-          TaskProxy::CRYSTAL_COLLECTCHANGE, CreateScreenPointerComponent::CREATEPOINTER,
-          CreateScreenPointerComponent::DELETEPOINTER})
-        NotificationTrace::Mark(name);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Classes of the combat room made by name (proxies, commands) and its entity systems.
+// Classes of combat made by name (its command and components) and its entity systems.
 void RegisterCombatClasses();
 
 }  // namespace game

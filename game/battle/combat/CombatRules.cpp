@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 
 #include <glm/geometric.hpp>
 

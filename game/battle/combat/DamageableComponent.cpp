@@ -9,7 +9,7 @@
 #include "game/battle/combat/MeleeAttackComponent.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/SkillExplosion.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"
 

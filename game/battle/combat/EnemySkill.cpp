@@ -10,7 +10,7 @@
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/CombatRules.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/utils/CommonUtils.h"
 

@@ -4,8 +4,8 @@
 #include "engine/mvc/Facade.h"
 #include "framework/app/entity/Entity.h"
 #include "game/battle/combat/CombatRules.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/GameConsts.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/combat/HaloSystem.h"
 
 #include "engine/core/Time.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 
 #include <algorithm>
 

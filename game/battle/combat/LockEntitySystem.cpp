@@ -1,7 +1,7 @@
 #include "game/battle/combat/LockEntitySystem.h"
 
 #include "engine/core/Time.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 
 namespace game {
 

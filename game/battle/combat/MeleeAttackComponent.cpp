@@ -10,7 +10,7 @@
 #include "game/battle/combat/SkillAssault.h"
 #include "game/battle/combat/SkillBigRangeDamage.h"
 #include "game/battle/combat/SkillExplosion.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"
 #include "game/data/tables/NpcSkillVO.h"

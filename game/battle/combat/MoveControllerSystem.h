@@ -2,7 +2,7 @@
 
 #include "framework/app/entity/ComponentSystem.h"
 #include "game/battle/combat/MovementComponent.h"
-#include "game/battle/level/InputComponent.h"
+#include "game/battle/input/InputComponent.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/mvc/Facade.h"
 #include "game/battle/combat/CombatRules.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"
 

@@ -12,7 +12,7 @@
 #include "framework/kit/TimerManager.h"
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/SwitchWeaponInLevelCommand.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/DropData.h"

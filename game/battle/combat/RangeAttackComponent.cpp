@@ -18,7 +18,7 @@
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/RangeCheckComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/tables/DataTableProxy.h"
 
 #include <glm/geometric.hpp>

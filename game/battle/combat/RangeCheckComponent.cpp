@@ -7,7 +7,7 @@
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/combat/FaceComponent.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattleProxy.h"
 
 #include <glm/geometric.hpp>
 

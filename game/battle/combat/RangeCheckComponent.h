@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "framework/app/entity/BaseComponent.h"
 #include "framework/app/entity/Entity.h"
-#include "game/battle/level/RangeCheckEnum.h"
+#include "game/battle/state/RangeCheckEnum.h"
 
 #include <cstdint>
 #include <utility>

@@ -13,7 +13,7 @@
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/utils/CommonUtils.h"
 
 namespace game {

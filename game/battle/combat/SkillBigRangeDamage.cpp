@@ -10,7 +10,7 @@
 #include "game/battle/combat/MeleeAttackComponent.h"
 #include "game/battle/combat/MovementComponent.h"
 #include "game/battle/combat/SpeedComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 
 #include <glm/geometric.hpp>
 

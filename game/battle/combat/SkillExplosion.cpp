@@ -8,7 +8,7 @@
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/PathFindComponent.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattleProxy.h"
 
 #include <glm/geometric.hpp>
 

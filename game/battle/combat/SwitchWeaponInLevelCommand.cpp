@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/app/entity/EntityManager.h"
 #include "game/battle/combat/HandPointWrapper.h"
-#include "game/battle/level/BattleProxy.h"
+#include "game/battle/state/BattleProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/data/tables/ItemConfigData.h"

@@ -9,7 +9,7 @@
 #include "game/battle/combat/CombatEffects.h"
 #include "game/battle/combat/CombatRules.h"
 #include "game/battle/combat/DamageableComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
+#include "game/battle/state/BattlePropertyVO.h"
 #include "game/data/tables/DataTableProxy.h"
 
 namespace game {

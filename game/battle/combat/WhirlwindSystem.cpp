@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 
 namespace game {
 

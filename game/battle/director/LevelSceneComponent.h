@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "framework/app/entity/BaseComponent.h"
 #include "framework/app/entity/Entity.h"
-#include "game/battle/level/GameControls.h"
+#include "game/battle/input/GameControls.h"
 
 #include <map>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "framework/kit/TimerTask.h"
 #include "game/battle/director/LevelSceneComponent.h"
-#include "game/battle/level/LevelFinishData.h"
-#include "game/battle/level/PlotDialogType.h"
+#include "game/battle/state/LevelFinishData.h"
+#include "game/battle/state/PlotDialogType.h"
 #include "game/data/tables/DropItem.h"
 #include "game/data/tables/MissionConfigData.h"
 

@@ -5,11 +5,11 @@
 #include "engine/mvc/Facade.h"
 #include "engine/scene/SceneObject.h"
 #include "game/battle/director/SceneComponent.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BuffDataVO.h"
-#include "game/battle/level/CreateNpcParams.h"
-#include "game/battle/level/PlotDialogType.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/script/CreateNpcParams.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BuffDataVO.h"
+#include "game/battle/state/PlotDialogType.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/startup/NotificationTrace.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/app/ui/UIManager.h"
-#include "game/battle/level/LoadSceneCommand.h"
+#include "game/battle/loading/LoadSceneCommand.h"
 #include "game/data/ui/UIConfig.h"
 
 #include <fmt/format.h>

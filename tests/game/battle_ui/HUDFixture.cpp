@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "framework/app/entity/EntityManager.h"
-#include "game/battle/level/OnLevelCreateData.h"
+#include "game/battle/state/OnLevelCreateData.h"
 #include "game/battle_ui/BattleUIRegistration.h"
 #include "game/data/profile/PlayerDataConfig.h"
 #include "game/data/profile/UIEffectRequestProxy.h"

@@ -2,9 +2,9 @@
 
 #include "engine/mvc/Facade.h"
 #include "framework/app/entity/Entity.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/TaskProxy.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/TaskProxy.h"
 #include "game/battle_ui/HUDWindow.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"

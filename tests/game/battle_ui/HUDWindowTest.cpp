@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/app/ui/UIManager.h"
-#include "game/battle/level/TreasureChestData.h"
+#include "game/battle/state/TreasureChestData.h"
 #include "game/battle_ui/HUDMediator.h"
 #include "game/data/ui/PopWindow.h"
 #include "game/data/ui/UIConfig.h"

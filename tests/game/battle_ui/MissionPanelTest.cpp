@@ -6,7 +6,7 @@
 #include "engine/ui/UIGeometry.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/battle_ui/RescueTaskPanelComponent.h"
 #include "game/battle_ui/ResureChallengeRewardDesComponent.h"
 #include "game/battle_ui/TaskUIComponent.h"

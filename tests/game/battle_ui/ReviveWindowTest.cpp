@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/level/ReviveParams.h"
+#include "game/battle/state/ReviveParams.h"
 #include "game/battle_ui/ReviveWindow.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/ui/UIConfig.h"

@@ -9,37 +9,40 @@
 #include "engine/audio/AudioRegistration.h"
 #include "engine/camera/CameraComponentTypes.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsRegistration.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/AppPaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIComponentTypes.h"
-#include "framework/app/settings/AesEncrypt.h"
-#include "framework/app/ui/AppUIRegistration.h"
-#include "framework/app/settings/AssetBundleConfig.h"
 #include "framework/app/entry/MediatorCacheProxy.h"
+#include "framework/app/settings/AesEncrypt.h"
+#include "framework/app/settings/AssetBundleConfig.h"
 #include "framework/app/settings/ResourceEnvironmentData.h"
+#include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/AudioManager.h"
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/KitRegistration.h"
 #include "framework/kit/ResourceManager.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/battle_ui/BattleUIRegistration.h"
-#include "game/data/tables/ChapterProxy.h"
 #include "game/data/profile/CharacterProxy.h"
+#include "game/data/profile/GlobalDataProxy.h"
+#include "game/data/profile/UIEffectRequestProxy.h"
+#include "game/data/save/PersistentDataProxy.h"
+#include "game/data/startup/StartupRegistration.h"
+#include "game/data/tables/ChapterProxy.h"
 #include "game/data/tables/ConstantConfig.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/GameConsts.h"
-#include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/ui/OpenTipsParam.h"
-#include "game/data/save/PersistentDataProxy.h"
-#include "game/data/startup/StartupRegistration.h"
-#include "game/data/profile/UIEffectRequestProxy.h"
 #include "game/platform/ChannelData.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/PlatformRegistration.h"
@@ -87,7 +90,10 @@ void ScreenFixture::SetUp() {
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
     game::RegisterPlatformClasses();
-    game::RegisterLevelClasses();
+    game::RegisterStateClasses();
+    game::RegisterInputClasses();
+    game::RegisterLoadingClasses();
+    game::RegisterScriptClasses();
     game::RegisterBattleUIClasses();
 
     // The bundle index, as the entry reads it.

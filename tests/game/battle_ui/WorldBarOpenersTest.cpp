@@ -3,10 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/app/entity/Entity.h"
-#include "game/battle/combat/WorldBars.h"
 #include "game/battle/director/OccupyPointComponent.h"
-#include "game/battle/level/OccupyDataVO.h"
-#include "game/battle/level/OccupyProxy.h"
+#include "game/battle/objectives/WorldBars.h"
+#include "game/battle/state/OccupyDataVO.h"
+#include "game/battle/state/OccupyProxy.h"
 #include "game/battle_ui/HostageHpProgressMediator.h"
 #include "game/battle_ui/HostageHpProgressWindow.h"
 #include "game/battle_ui/OccupyPointMediator.h"
@@ -82,7 +82,8 @@ TEST_F(WorldBarOpenersTest, EachHostageGetsOneBarAboveItsColliderAndItsMediatorK
         Frame();
         auto* mediator = Mediator<HostageHpProgressMediator>(HostageHpProgressMediator::NAME);
         ASSERT_NE(mediator, nullptr) << c.name;
-        auto* bar = dynamic_cast<HostageHpProgressWindow*>(mediator->m_Windows[hostage->GUID].Get());
+        auto* bar =
+            dynamic_cast<HostageHpProgressWindow*>(mediator->m_Windows[hostage->GUID].Get());
         ASSERT_NE(bar, nullptr) << c.name;
         EXPECT_TRUE(bar->IsOpen);
         EXPECT_NEAR(bar->worldParam.position.y, c.raised, 1e-3f) << c.name;

@@ -10,8 +10,11 @@
 #include "framework/app/ui/AppUIRegistration.h"
 #include "framework/kit/SceneManager.h"
 #include "game/battle/combat/HandPointWrapper.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/profile/PlayerDataConfig.h"
 #include "game/data/profile/UIEffectRequestProxy.h"
@@ -68,7 +71,10 @@ void HomeFixture::SetUp() {
     engine::RegisterAnimComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
-    game::RegisterLevelClasses();
+    game::RegisterStateClasses();
+    game::RegisterInputClasses();
+    game::RegisterLoadingClasses();
+    game::RegisterScriptClasses();
     game::HandPointWrapper::RegisterComponentTypes();  // the hero's weapon mount
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

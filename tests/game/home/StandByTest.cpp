@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/entity/Entity.h"
 #include "framework/kit/SceneManager.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/FuncUnlock.h"
 #include "game/data/ui/UIConfig.h"
 #include "game/home/StandByWindow.h"

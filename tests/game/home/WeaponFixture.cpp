@@ -16,8 +16,12 @@
 #include "framework/kit/SceneObjectPool.h"
 #include "game/battle/combat/CombatRegistration.h"
 #include "game/battle/combat/HandPointWrapper.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/objectives/ObjectivesRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/profile/GlobalDataProxy.h"
 #include "game/data/profile/PlayerDataConfig.h"
@@ -61,8 +65,12 @@ void WeaponFixture::SetUp() {
     engine::RegisterVideoComponents();
     game::AppUIRegistration::RegisterAll();
     game::RegisterStartupClasses();
-    game::RegisterLevelClasses();
+    game::RegisterStateClasses();
+    game::RegisterInputClasses();
+    game::RegisterLoadingClasses();
+    game::RegisterScriptClasses();
     game::RegisterCombatClasses();
+    game::RegisterObjectivesClasses();
     game::HandPointWrapper::RegisterComponentTypes();
     game::RegisterShopClasses();
     game::RegisterDailyClasses();

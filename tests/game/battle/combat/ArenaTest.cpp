@@ -21,21 +21,23 @@
 #include "game/battle/combat/DamageableComponent.h"
 #include "game/battle/combat/EffectDestroy.h"
 #include "game/battle/combat/FaceComponent.h"
+#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/combat/LockEntitySystem.h"
 #include "game/battle/combat/LookAtSystem.h"
 #include "game/battle/combat/MeleeAttackSystem.h"
 #include "game/battle/combat/MoveSystem.h"
 #include "game/battle/combat/MovementComponent.h"
-#include "game/battle/combat/HandPointWrapper.h"
 #include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/PathFindComponent.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/RangeAttackSystem.h"
 #include "game/battle/combat/RangeCheckComponentParam.h"
 #include "game/battle/combat/SpeedComponent.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "game/data/tables/NpcConfigData.h"
 #include "tests/framework/kit/ResourceFixture.h"
@@ -103,7 +105,9 @@ protected:
         HandPointWrapper::RegisterComponentTypes();
         EffectDestroy::RegisterComponentTypes();
         AutoRecycle::RegisterComponentTypes();
-        RegisterLevelClasses();
+        RegisterStateClasses();
+        RegisterInputClasses();
+        RegisterLoadingClasses();
         engine::CameraComponentTypes::RegisterAll();
     }
 
@@ -257,8 +261,7 @@ Outcome ArenaTest::Fight(uint64_t seed, Play play) {
                                                         : RangeCheckEnum::RANGEENUM_SECTOR;
     if (play == Play::HoldThenFight) search->timer = 20;
     // The template's hand point mounts weapon 1001 from the record, as in a level.
-    player->LoadSceneObject("Assets/Main/Prefabs/MainPlayer/MainPlayerGeneric.prefab", nullptr,
-                            {});
+    player->LoadSceneObject("Assets/Main/Prefabs/MainPlayer/MainPlayerGeneric.prefab", nullptr, {});
 
     // One enemy of each kind at the stage's points.
     const std::pair<int, const char*> kinds[] = {{10001, "Point3"}, {10002, "Point8"},

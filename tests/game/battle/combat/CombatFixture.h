@@ -30,8 +30,8 @@
 #include "game/battle/combat/MuzzleWrapper.h"
 #include "game/battle/combat/PathFindingSystem.h"
 #include "game/battle/combat/RangeAttackSystem.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/DataTableProxy.h"
 #include "tests/framework/kit/ResourceFixture.h"
 

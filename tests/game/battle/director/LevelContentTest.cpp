@@ -18,12 +18,15 @@
 #include "engine/ui/UIComponentTypes.h"
 #include "framework/app/ui/AppUIRegistration.h"
 #include "game/battle/combat/HandPointWrapper.h"
-#include "game/battle/level/AnimatorEventReceiver.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/OccupyProxy.h"
-#include "game/battle/level/SceneProxy.h"
-#include "game/battle/level/TaskProxy.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/AnimatorEventReceiver.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/OccupyProxy.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
+#include "game/battle/state/TaskProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +79,10 @@ protected:
         engine::RegisterNavComponents();
         game::AppUIRegistration::RegisterAll();
         engine::bt::RegisterBehaviorTreeTasks();
-        game::RegisterLevelClasses();
+        game::RegisterStateClasses();
+        game::RegisterInputClasses();
+        game::RegisterLoadingClasses();
+        game::RegisterScriptClasses();
         // The player's weapon mount and the weapons' muzzles are combat's.
         game::HandPointWrapper::RegisterComponentTypes();
         auto& f = engine::Facade::Instance();
@@ -224,7 +230,7 @@ TEST_F(LevelContentTest, EveryStageScriptLoadsAndRunsThirtySeconds) {
             EXPECT_NE(e.text.find("配置错误"), std::string::npos) << e.text;
         }
     }
-    // Every task and condition of the level room is played by some stage.
+    // Every task and condition of the level script is played by some stage.
     for (const char* type : {"Game.CreateNpc",
                              "Game.CreateNpcWithPoint",
                              "Game.CreateNpcWithGroup",

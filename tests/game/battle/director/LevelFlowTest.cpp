@@ -38,7 +38,6 @@
 #include "game/battle/combat/HandPoint.h"
 #include "game/battle/combat/LockTargetComponent.h"
 #include "game/battle/combat/MovementComponent.h"
-#include "game/battle/combat/PointerDataProxy.h"
 #include "game/battle/combat/PursuitComponent.h"
 #include "game/battle/combat/PursuitSystem.h"
 #include "game/battle/combat/RangeCheckComponent.h"
@@ -50,16 +49,21 @@
 #include "game/battle/director/TestingMediator.h"
 #include "game/battle/director/ZombieCrazeComponent.h"
 #include "game/battle/director/ZombieCrazeSystem.h"
-#include "game/battle/level/AnimatorEventReceiver.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/HostageComponent.h"
-#include "game/battle/level/InputComponent.h"
-#include "game/battle/level/LevelRegistration.h"
-#include "game/battle/level/LoadSceneCommand.h"
-#include "game/battle/level/PreloadSceneCommand.h"
-#include "game/battle/level/SceneProxy.h"
-#include "game/battle/level/TaskProxy.h"
+#include "game/battle/input/InputComponent.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/AnimatorEventReceiver.h"
+#include "game/battle/loading/LoadSceneCommand.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/loading/PreloadSceneCommand.h"
+#include "game/battle/objectives/ObjectivesRegistration.h"
+#include "game/battle/objectives/PointerDataProxy.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/HostageComponent.h"
+#include "game/battle/state/SceneProxy.h"
+#include "game/battle/state/StateRegistration.h"
+#include "game/battle/state/TaskProxy.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/profile/GlobalDataProxy.h"
@@ -89,7 +93,7 @@ std::string ContentText(const fs::path& path) {
     return testsupport::TestApp::Read((fs::path(GAME_CONTENT_DIR) / path).string());
 }
 
-// The game's own content, packed, with the level room's services and the profile of a new
+// The game's own content, packed, with the battle rooms' services and the profile of a new
 // player: the level flow runs as in the game, frame by frame.
 class LevelFlowTest : public testsupport::ResourceFixture {
 protected:
@@ -116,8 +120,12 @@ protected:
         engine::bt::RegisterBehaviorTreeTasks();
         RegisterKitComponents();
         AppUIRegistration::RegisterAll();
-        RegisterLevelClasses();
+        RegisterStateClasses();
+        RegisterInputClasses();
+        RegisterLoadingClasses();
+        RegisterScriptClasses();
         RegisterCombatClasses();
+        RegisterObjectivesClasses();
         RegisterDirectorClasses();
         RegisterDailyClasses();
         Start(files);

@@ -9,10 +9,10 @@
 #include "game/battle/director/DirectorRegistration.h"
 #include "game/battle/director/SceneComponent.h"
 #include "game/battle/director/SceneMediator.h"
-#include "game/battle/level/BattlePropertyVO.h"
-#include "game/battle/level/BuffDataVO.h"
-#include "game/battle/level/CreateNpcParams.h"
-#include "game/battle/level/PlotDialogType.h"
+#include "game/battle/script/CreateNpcParams.h"
+#include "game/battle/state/BattlePropertyVO.h"
+#include "game/battle/state/BuffDataVO.h"
+#include "game/battle/state/PlotDialogType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,11 @@
 #include "engine/core/Trace.h"
 #include "game/battle/combat/CombatRegistration.h"
-#include "game/battle/level/BattleProxy.h"
-#include "game/battle/level/LevelRegistration.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/objectives/ObjectivesRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/BattleProxy.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/startup/GameProxies.h"
 #include "game/shop/ShopRegistration.h"
@@ -15,8 +19,12 @@ class GameProxiesTest : public profiletest::ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        RegisterLevelClasses();
+        RegisterStateClasses();
+        RegisterInputClasses();
+        RegisterLoadingClasses();
+        RegisterScriptClasses();
         RegisterCombatClasses();
+        RegisterObjectivesClasses();
         RegisterShopClasses();
         RegisterDailyClasses();
         ConstantConfig::SetAssetText(profiletest::ConstantDataText());

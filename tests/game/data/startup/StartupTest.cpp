@@ -6,7 +6,11 @@
 #include "engine/ui/Slider.h"
 #include "framework/app/entry/MediatorCacheProxy.h"
 #include "game/battle/combat/CombatRegistration.h"
-#include "game/battle/level/LevelRegistration.h"
+#include "game/battle/input/InputRegistration.h"
+#include "game/battle/loading/LoadingRegistration.h"
+#include "game/battle/objectives/ObjectivesRegistration.h"
+#include "game/battle/script/ScriptRegistration.h"
+#include "game/battle/state/StateRegistration.h"
 #include "game/daily/DailyRegistration.h"
 #include "game/data/startup/GameEntry.h"
 #include "game/data/startup/GameProxies.h"
@@ -29,8 +33,12 @@ class StartupTest : public windowtest::WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        RegisterLevelClasses();
+        RegisterStateClasses();
+        RegisterInputClasses();
+        RegisterLoadingClasses();
+        RegisterScriptClasses();
         RegisterCombatClasses();
+        RegisterObjectivesClasses();
         RegisterShopClasses();
         RegisterDailyClasses();
         folder = std::filesystem::temp_directory_path() /
@@ -305,8 +313,12 @@ TEST_F(StartupTest, OnStartStacksBothUICamerasAndOpensStartupWithTheEntry) {
 // notification of the game falls through to "Cannot find class type".
 TEST(GameEntryLists, EveryCommandHasAClass) {
     RegisterStartupClasses();
-    RegisterLevelClasses();
+    RegisterStateClasses();
+    RegisterInputClasses();
+    RegisterLoadingClasses();
+    RegisterScriptClasses();
     RegisterCombatClasses();
+    RegisterObjectivesClasses();
     RegisterHomeClasses();
     RegisterShopClasses();
     RegisterDailyClasses();

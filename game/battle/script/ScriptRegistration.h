@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The level script's own tasks and conditions made by name.
+void RegisterScriptClasses();
+
+}  // namespace game
