@@ -11,7 +11,7 @@
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneObjectPool.h"
 #include "framework/kit/TimerManager.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/ChapterData.h"
 #include "game/data/tables/ChapterProxy.h"

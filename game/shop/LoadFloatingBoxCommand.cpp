@@ -10,7 +10,7 @@
 #include "framework/kit/AutoReleaseManager.h"
 #include "framework/kit/SceneManager.h"
 #include "framework/kit/SceneObjectPool.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/profile/CharacterProxy.h"
 #include "game/data/tables/GameConsts.h"
 #include "game/platform/PlatformManager.h"

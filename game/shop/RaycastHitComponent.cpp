@@ -6,8 +6,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/app/ui/UIWindow.h"
-#include "game/battle/level/GameControls.h"
-#include "game/battle/level/InputManager.h"
+#include "game/battle/input/GameControls.h"
+#include "game/battle/input/InputManager.h"
 #include "game/shop/GetFloatingBoxRewardCommand.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "tests/game/home/HomeFixture.h"
 
 #include "engine/core/Clock.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/data/tables/FuncUnlock.h"
 #include "game/data/ui/UIConfig.h"
 
