@@ -4,6 +4,7 @@
 #include "app/VisitFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/PointerDriver.h"
 
 namespace app {
@@ -50,7 +51,17 @@ bool VisitWalker::Perform(const VisitStep& step) {
             engine::PointerDriver::Press(step.target);
             return true;
         case Verb::Point:
-            engine::PointerDriver::PressAt(step.amount);
+            // A finger's touch through the input system: the input actions see it (a tap on the
+            // 3D scene), then the interface; it lifts a frame later.
+            if (!touching) {
+                engine::Trace::Event("input", "tap {:.0f},{:.0f}", step.amount.x, step.amount.y);
+                engine::InputSystem::QueueTouch(engine::InputSystem::TouchPhase::Began,
+                                                step.amount);
+                touching = true;
+                return false;
+            }
+            engine::InputSystem::QueueTouch(engine::InputSystem::TouchPhase::Ended, step.amount);
+            touching = false;
             return true;
         case Verb::Drag:
         case Verb::Swipe: {

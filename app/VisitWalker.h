@@ -37,7 +37,7 @@ private:
     bool inStep = false;    // the step at `next` has begun
     float waited = 0;       // seconds the step under way has run
     float gap = StepGap;    // seconds until the next step may begin
-    bool touching = false;  // a drag's finger is down
+    bool touching = false;  // a drag's or a point's finger is down
     glm::vec2 from{0.0f};
     int moved = 0;
 };

@@ -2,23 +2,26 @@
 
 #include "framework/app/ui/UIComponent.h"
 
+#include <string>
+
 namespace game {
 
-// Picks touches on the 3D objects of one layer (the floating box) for a window. Stand-in: it
-// keeps its layer; the floating-box issue makes it pick.
+// Picks taps on the 3D objects of one layer for its window: a press that no interface element
+// took casts a ray from the main camera, and a hit on the floating box bursts it.
 class RaycastHitComponent : public UIComponent {
 public:
-    int targetLayer = -1;  // the userdata: a layer number
+    static constexpr float MaxDistance = 10000.0f;
+    static constexpr const char* BoxTag = "BalloonBox";
 
-    void OnCreate(engine::SceneObject* object, std::any data) override {
-        UIComponent::OnCreate(object, data);
-        const int* layer = std::any_cast<int>(&data);
-        targetLayer = layer ? *layer : -1;
-    }
-    void OnDelete() override {
-        targetLayer = -1;
-        UIComponent::OnDelete();
-    }
+    int targetLayer = 0;  // the userdata: a layer number
+
+    void OnCreate(engine::SceneObject* object, std::any data) override;
+    void OnDelete() override;
+
+    void OnPress();
+    // True while a window of the stack is open, or when a graphic of the stand-by page or the
+    // banner lies under the touch.
+    bool PressOnUI() const;
 };
 
 }  // namespace game

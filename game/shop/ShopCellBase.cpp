@@ -21,6 +21,7 @@
 #include "game/data/ui/UIUtils.h"
 #include "game/data/utils/TimeLeftText.h"
 #include "game/platform/PlatformManager.h"
+#include "game/shop/CollectFlight.h"
 #include "game/shop/ShopProxy.h"
 #include "game/shop/ShopRecords.h"
 
@@ -132,23 +133,7 @@ void ShopCellBase::OpenTips(const std::string& content) {
 
 void ShopCellBase::FlyIcons(engine::Component* from, CollectEffectEndPosType endPosType,
                             int iconId) {
-    CollectEffectData effect;
-    UIManager* ui = UIManager::Instance();
-    engine::Camera* camera = ui ? ui->UICamera() : nullptr;
-    if (from && camera) effect.startPos = camera->WorldToScreenPoint(from->transform()->position());
-    effect.endPos = {0, 0, 0};
-    effect.endPosType = endPosType;
-    effect.IconId = iconId;
-    effect.moveEaseCurve = engine::Ease::OutQuart;
-    if (endPosType == CollectEffectEndPosType::Diamond)
-        effect.onFinishCallBack = [](const std::any&) {
-            auto& facade = engine::Facade::Instance();
-            auto* effects = facade.RetrieveProxy<UIEffectRequestProxy>(UIEffectRequestProxy::NAME);
-            facade.SendNotification(
-                CharacterProxy::UPDATE_DIAMOND,
-                effects ? effects->RetrieveDiamondEff() : PlayerDataTranscript{});
-        };
-    SendNotification(OpenCollectEffectCommand::NAME, effect);
+    CollectFlight::Send(from, endPosType, iconId);
 }
 
 void ShopCellBase::PlayRewardedVideo(int slot, std::function<void()> onDone,

@@ -2,8 +2,15 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "framework/app/ui/UIWindow.h"
+#include "game/shop/BuyVipMediator.h"
+#include "game/shop/BuyVipWindow.h"
+#include "game/shop/FloatingBoxMediator.h"
+#include "game/shop/FloatingBoxModelComponent.h"
+#include "game/shop/FloatingBoxWindow.h"
 #include "game/shop/GetFloatingBoxRewardCommand.h"
 #include "game/shop/LoadFloatingBoxCommand.h"
+#include "game/shop/MainGiftMediator.h"
+#include "game/shop/MainGiftWindow.h"
 #include "game/shop/OpenMainGiftWindowCommand.h"
 #include "game/shop/OpenPackCommand.h"
 #include "game/shop/OpenPackWindow.h"
@@ -46,6 +53,14 @@ void RegisterShopClasses() {
     ClassRegistry::Register<UIComponent, ShopTreasureChestItem>("Game.ShopTreasureChestItem");
     ClassRegistry::Register<UIComponent, ShopSpecialPackageItem>("Game.ShopSpecialPackageItem");
     ClassRegistry::Register<UIComponent, ShopVipItem>("Game.ShopVipItem");
+    ClassRegistry::Register<UIWindow, BuyVipWindow>("Game.BuyVipWindow");
+    ClassRegistry::Register<engine::Mediator, BuyVipMediator>("Game.BuyVipMediator");
+    ClassRegistry::Register<UIWindow, MainGiftWindow>("Game.MainGiftWindow");
+    ClassRegistry::Register<engine::Mediator, MainGiftMediator>("Game.MainGiftMediator");
+    ClassRegistry::Register<UIWindow, FloatingBoxWindow>("Game.FloatingBoxWindow");
+    ClassRegistry::Register<engine::Mediator, FloatingBoxMediator>("Game.FloatingBoxMediator");
+    ClassRegistry::Register<UIComponent, FloatingBoxModelComponent>(
+        "Game.FloatingBoxModelComponent");
 }
 
 }  // namespace game

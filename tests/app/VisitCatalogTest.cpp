@@ -263,6 +263,16 @@ TEST(ShippedVisits, EveryPathAndWindowTheyNameExists) {
     for (const Visit& v : all) names.insert(v.name);
     EXPECT_TRUE(names.count("home"));
     EXPECT_FALSE(catalog.Answers().empty());
+    // The reward screens come after the shop, in their numbers' order.
+    std::vector<std::string> order;
+    for (const Visit& v : all) order.push_back(v.name);
+    auto place = [&order](const char* name) {
+        return std::find(order.begin(), order.end(), name) - order.begin();
+    };
+    EXPECT_LT(place("shop"), place("vip"));
+    EXPECT_LT(place("vip"), place("gift"));
+    EXPECT_LT(place("gift"), place("floatingbox"));
+    EXPECT_LT(place("floatingbox"), static_cast<long>(order.size()));
 
     const Templates templates;
     for (const Visit& v : all) {

@@ -96,7 +96,7 @@ TEST(Visits, WithStagesTheVisitsComeBeforeTheStartAndAfterTheLastStage) {
     e2e::TempFolder extra;
     Write(extra.path() / "99-arena.visit",
           "locked-if MainDocker/Docker/Challenge/Lock\ntap MainDocker/Docker/Challenge\n");
-    GameRun run = RunGame({"--stages", "2", "--visits", "all", "--visits-dir",
+    GameRun run = RunGame({"--stages", "2", "--visits", "home,arena", "--visits-dir",
                            extra.path().string(), "--trace", "level,pilot"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run, {{"level", "end 1-1 win"},

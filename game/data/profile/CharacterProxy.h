@@ -194,6 +194,9 @@ public:
     int64_t GetVipRemainingTime() const;
     bool VipEveryDayRewardIsReceived() const;
     void VipEveryDayReward(std::vector<ItemData> reward);
+    // The gold of the day's VIP reward: the current stage's StandardGod times
+    // vipEveryDayGoldRate, rounded up, within 1000 .. 2^31; 0 (logged) without a stage row.
+    int64_t VipEveryDayGold() const;
 
     // ---- bag videos, shop limits and purchase flags
     BagAdLimitData* bagAdLimitDataVo() const;

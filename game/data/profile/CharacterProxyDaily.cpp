@@ -268,24 +268,30 @@ bool CharacterProxy::VipEveryDayRewardIsReceived() const {
     return playerVO && playerVO->vipEveryDayRewardIsReceived;
 }
 
-void CharacterProxy::VipEveryDayReward(std::vector<ItemData> reward) {
-    if (!playerVO || VIPIsExpired() || playerVO->vipEveryDayRewardIsReceived) return;
+int64_t CharacterProxy::VipEveryDayGold() const {
     int curChapter = 0;
     int curStage = 0;
     GetCurChapterAndStage(curChapter, curStage);
     const ChapterData* stage =
         chapterProxy ? chapterProxy->GetStageData(curChapter, curStage) : nullptr;
     if (!stage) {
-        engine::Log::Error("CharacterProxy::VipEveryDayReward: no stage {} in chapter {}", curStage,
+        engine::Log::Error("CharacterProxy::VipEveryDayGold: no stage {} in chapter {}", curStage,
                            curChapter);
-        return;
+        return 0;
     }
     const ConstantConfigDataVO* constants = globalProxy ? globalProxy->ConstantCfgData() : nullptr;
     const float rate = constants ? constants->vipEveryDayGoldRate : 0.0f;
     // Single precision as the game computes it; at least 1000, at most the int32 range.
     float gold = std::ceil(static_cast<float>(stage->StandardGod) * rate);
     gold = std::clamp(gold, 1000.0f, 2147483648.0f);
-    reward.push_back(ItemData{GameConsts::ItemID::Gold, static_cast<int64_t>(gold)});
+    return static_cast<int64_t>(gold);
+}
+
+void CharacterProxy::VipEveryDayReward(std::vector<ItemData> reward) {
+    if (!playerVO || VIPIsExpired() || playerVO->vipEveryDayRewardIsReceived) return;
+    const int64_t gold = VipEveryDayGold();
+    if (gold == 0) return;
+    reward.push_back(ItemData{GameConsts::ItemID::Gold, gold});
     PlayerAddEvertyItem(reward, false);
     playerVO->vipEveryDayRewardIsReceived = true;
     SavePlayerData(false);

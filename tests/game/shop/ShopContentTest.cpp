@@ -194,4 +194,108 @@ TEST(ShopContent, EveryIconTheShopNamesHasItsSprite) {
     EXPECT_TRUE(hasSprite("Shop", "img_30_shop"));
 }
 
+TEST(ShopContent, TheVipGiftAndFloatingBoxWindowsHaveTheirWidgets) {
+    const std::string vip = "Assets/Main/UI/PopWindow/PopWindowVipPay.prefab";
+    ExpectPaths(vip, "",
+                {{"Panel", "Button"}, {"PopLayer/Title", "Text"}, {"PopLayer/CloseBtn", "Button"}});
+    ExpectPaths(vip, "PopLayer/Container",
+                {{"LeftTop/Tips", "Text"},
+                 {"LeftTop/AwardImg01", "Image"},
+                 {"LeftTop/AwardImg02", "Image"},
+                 {"LeftTop/AwardNum01", "Text"},
+                 {"LeftTop/AwardNum02", "Text"},
+                 {"RightTop/Tips", "Text"},
+                 {"RightTop/Award01/AwardTips", "Text"},
+                 {"RightTop/Award01/AwardNum", "Text"},
+                 {"RightTop/Award02/AwardTips", "Text"},
+                 {"RightTop/Award02/AwardNum", "Text"},
+                 {"Bottom/VipTitleText", "Text"},
+                 {"Bottom/VipTipsText", "Text"},
+                 {"Bottom/VipDes01", "Text"},
+                 {"Bottom/VipDes02", "Text"},
+                 {"Bottom/VipDes03", "Text"},
+                 {"CloseText", "Text"},
+                 {"VipTime", "Text"},
+                 {"BuyBtn", "Button"},
+                 {"BuyBtn/BuyText", "Text"},
+                 {"RightTop/ReceiveBtn", "Button"},
+                 {"RightTop/AlrReceive", ""},
+                 {"RightTop/AlrReceive/AlrReceiveText", "Text"}});
+    const std::string gift = "Assets/Main/UI/PopWindow/PopWindowMainGift.prefab";
+    ExpectPaths(gift, "",
+                {{"Panel", "Button"},
+                 {"PopLayer/Title", "Text"},
+                 {"PopLayer/Top/TopImage", "Image"},
+                 {"PopLayer/Top/Des", "Text"}});
+    ExpectPaths(gift, "PopLayer/Container",
+                {{"Bottom/Des", "Text"},
+                 {"Bottom/ItemsContent", "HorizontalLayoutGroup"},
+                 {"Bottom/ItemsContent/ItemImg", "RectTransform"},
+                 {"Bottom/ItemsContent/ItemImg/Icon", "Image"},
+                 {"Bottom/ItemsContent/ItemImg/Count", "Text"},
+                 {"Bottom/BuyBtn", "Button"},
+                 {"Bottom/BuyBtn/BuyCost", "Text"},
+                 {"Tips", "Text"}});
+    ExpectPaths("Assets/Main/UI/OpenFloatingBox/OpenFloatingBox.prefab", "Panel",
+                {{"ItemList/Icon", "Image"},
+                 {"ItemList/Num", "Text"},
+                 {"RewardBtn", "Button"},
+                 {"BackBtn", "Button"},
+                 {"RewardBtn/Label/text", "Text"},
+                 {"RewardBtn/GoldReward/GoldNumTex", "Text"}});
+    ExpectPaths("Assets/Main/UI/OpenFloatingBox/QiQiuModelRoot.prefab", "", {{"", ""}});
+}
+
+// The box a tap bursts: its collider on the one layer and tag the tap looks for, the balloon
+// mesh where the load and the burst find it, and the burst effect.
+TEST(ShopContent, TheFloatingBoxHasItsColliderBalloonAndBurst) {
+    const std::string box =
+        "Assets/Main/Prefabs/ActiveObject/Prop_Baoxiang_jiangluosan_zhongkongzhi.prefab";
+    const engine::Json root = Read(box);
+    const engine::Json& body = root["children"][0];
+    EXPECT_EQ(body.value("name", ""), "Prop_Baoxiang_jiangluosan_donghuaceng");
+    EXPECT_EQ(body.value("layer", ""), "ActiveObj");
+    EXPECT_EQ(body.value("tag", ""), "BalloonBox");
+    ExpectPaths(
+        box, "Prop_Baoxiang_jiangluosan_donghuaceng",
+        {{"", "BoxCollider"}, {"Prop_Baoxiang_jiangluosan_fbx/obj_balloon_D", "MeshRenderer"}});
+    ExpectPaths("Assets/Artworks/Prefab/Effect/effect_ui_qiqiubaodian.prefab", "",
+                {{"", "ParticleSystem"}});
+}
+
+TEST(ShopContent, TheRewardScreensNameRowsThatExist) {
+    const engine::Json texts = Read("Assets/Main/Tables/Language_C.json");
+    const engine::Json icons = Read("Assets/Main/Tables/Icon_C.json");
+    const engine::Json items = Read("Assets/Main/Tables/Item_C.json");
+    const engine::Json pools = Read("Assets/Main/Tables/DropsPool_C.json");
+    const engine::Json packs = Read("Assets/Main/Tables/DropsPack_Hybrid_C.json");
+    const engine::Json models = Read("Assets/Main/Tables/Model_C.json");
+    for (int text :
+         {42002, 420071, 420072, 42008, 48001, 10020, 49207, 42005, 42010, 42011, 42012, 49208,
+          92009, 42004,  49201,  49210, 49101, 49102, 49103, 49104, 49209, 96001, 96002, 49203})
+        EXPECT_TRUE(texts.contains(std::to_string(text))) << text;
+    auto hasSprite = [](const engine::Json& row) {
+        const engine::Json a =
+            Read("Assets/Main/SpriteAtlas/" + row.value("Atlas", "") + ".spriteatlas");
+        return a.value("sprites", engine::Json::object()).contains(row.value("IconName", ""));
+    };
+    for (int icon : {5009, 5010, 5011, 5012}) {
+        ASSERT_TRUE(icons.contains(std::to_string(icon))) << icon;
+        EXPECT_TRUE(hasSprite(icons.at(std::to_string(icon)))) << icon;
+    }
+    ASSERT_TRUE(items.contains("1018"));
+    EXPECT_TRUE(models.contains(std::to_string(items["1018"].value("ModelId", 0))));
+    // The box's pack: its pools carry item ids as types, each with an icon of that number.
+    ASSERT_TRUE(packs.contains("9999990"));
+    for (const auto& [slot, pool] : packs["9999990"]["Content"]["1"].items()) {
+        SCOPED_TRACE(pool.dump());
+        ASSERT_TRUE(pools.contains(std::to_string(pool.get<int>())));
+        const int type = pools[std::to_string(pool.get<int>())].value("Type", 0);
+        EXPECT_TRUE(items.contains(std::to_string(type))) << type;
+        if (type != 20) {
+            EXPECT_TRUE(icons.contains(std::to_string(type))) << type;
+        }
+    }
+}
+
 }  // namespace
