@@ -324,12 +324,13 @@ TEST_F(DailyTaskTest, GoButtonsLeadWhereTheTaskIsDoneAndTheLoginTaskGoesNowhere)
         EXPECT_EQ(Count("REFRESH_DAILYTASK_REDPOT"), 1);
         EXPECT_EQ(Task(c.task).taskStatus, Status::Unfinished);
     }
-    // The bag's page is not built: its class is missing, logged, and the page stays.
-    engine::Log::ClearCaptured();
+    // The bag's go button opens the bag over the page; closing it shows the page again.
     ASSERT_TRUE(PressRow(5));
-    Frames(30);
-    EXPECT_GE(engine::Log::Count(engine::LogLevel::Error, "Game.BagWindow"), 1);
+    FramesUntil([this] { return IsOpen("Bag"); });
+    EXPECT_TRUE(IsOpen("Bag"));
     EXPECT_TRUE(IsOpen("DailyTask"));
+    ui()->CloseWindow(game::UIConfig::Bag);
+    Frames(30);
     // The login task has no place to go: only the dot is refreshed.
     sent.clear();
     ASSERT_TRUE(PressRow(1));
