@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/kit/TimerManager.h"
-#include "game/battle/level/PlotRecords.h"
+#include "game/battle/state/PlotRecords.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/data/tables/DataTableProxy.h"
 

@@ -9,7 +9,7 @@
 #include "framework/app/ui/SpriteExtensions.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/kit/TimerManager.h"
-#include "game/battle/level/SceneProxy.h"
+#include "game/battle/state/SceneProxy.h"
 #include "game/battle_ui/WidgetLookup.h"
 #include "game/daily/PlotProxy.h"
 #include "game/data/tables/DataTableProxy.h"

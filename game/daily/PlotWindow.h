@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "framework/app/ui/UIWindow.h"
 #include "framework/kit/TimerTask.h"
-#include "game/battle/level/PlotRecords.h"
+#include "game/battle/state/PlotRecords.h"
 
 #include <any>
 #include <string>
