@@ -1,5 +1,12 @@
 // The pictures of --plot: one SVG per stage played, well-formed, holding the hero's path.
 
+// GCC 12 at -O1 with the sanitizers warns of a maybe-uninitialized member inside <regex>'s own
+// automaton (std_function.h, reached through the JSON header first): a false positive of the
+// library's code, so the warning is off for this file, before any header is read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "engine/json/JsonUtil.h"
 #include "tests/e2e/GameProcess.h"
 
