@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/app/ui/UIManager.h"
 #include "framework/kit/TimerManager.h"
@@ -67,6 +68,14 @@ std::function<bool()> ShopCellBase::StillMine() {
     engine::Handle<engine::Trackable> self(this);
     const int mine = generation;
     return [self, this, mine] { return self.Get() && generation == mine && shopConfigDataVO; };
+}
+
+void ShopCellBase::ListenWithSound(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    subscriptions.Listen(button->onClick, [] { UIUtils::OnButtonSound(); });
+    subscriptions.Listen(button->onClick, [mine = StillMine(), action = std::move(action)] {
+        if (mine()) action();
+    });
 }
 
 ShopLimitData* ShopCellBase::FindLimit() const {

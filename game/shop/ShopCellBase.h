@@ -11,6 +11,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Component;
 class Image;
 }  // namespace engine
@@ -45,6 +46,8 @@ protected:
     bool Bind(const char* owner, const std::any& data);
     // A check for callbacks that may come after this cell went back to its pool.
     std::function<bool()> StillMine();
+    // A press plays the button sound, then runs `action` while the cell is still this one.
+    void ListenWithSound(engine::Button* button, std::function<void()> action);
 
     ShopLimitData* FindLimit() const;
     // The record, made now when the cell is the first to show a limited commodity.

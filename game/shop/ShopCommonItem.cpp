@@ -49,17 +49,11 @@ void ShopCommonItem::OnCreate(engine::SceneObject* object, std::any data) {
 
     auto mine = StillMine();
     if (itemBtn) {
-        subscriptions.Listen(itemBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(itemBtn->onClick, [mine, this] {
-            if (mine()) ShowPopWindow();
-        });
+        ListenWithSound(itemBtn, [this] { ShowPopWindow(); });
         itemBtn->SetInteractable(true);
     }
     if (maskBtn) {
-        subscriptions.Listen(maskBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(maskBtn->onClick, [mine, this] {
-            if (mine()) OnMaskBtnClick();
-        });
+        ListenWithSound(maskBtn, [this] { OnMaskBtnClick(); });
     }
     Show(maskBtn, false);
     Show(maskText, false);

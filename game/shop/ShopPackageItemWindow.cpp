@@ -313,7 +313,8 @@ void ShopPackageItemWindow::OnVoucherBuyBtnClick() {
         engine::Log::Warning("数量不足");
         return;
     }
-    if (costCurrencyNum > 0) charProxy->ReduceItems(shopConfigDataVO->ExchangeItem, costCurrencyNum);
+    if (costCurrencyNum > 0)
+        charProxy->ReduceItems(shopConfigDataVO->ExchangeItem, costCurrencyNum);
     OnOpenChest();
     SendNotification("REFRESHTREASURECHEST");
     if (UIManager* ui = UIManager::Instance()) ui->CloseWindowFromStack();

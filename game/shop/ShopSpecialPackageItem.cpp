@@ -32,19 +32,12 @@ void ShopSpecialPackageItem::OnCreate(engine::SceneObject* object, std::any data
     itemBtn = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!Bind("ShopSpecialPackageItem", data)) return;
 
-    auto mine = StillMine();
     if (itemBtn) {
-        subscriptions.Listen(itemBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(itemBtn->onClick, [mine, this] {
-            if (mine()) OnSpecialPackageItemClick();
-        });
+        ListenWithSound(itemBtn, [this] { OnSpecialPackageItemClick(); });
         itemBtn->SetInteractable(true);
     }
     if (maskBtn) {
-        subscriptions.Listen(maskBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(maskBtn->onClick, [mine, this] {
-            if (mine()) OnMaskBtnClick();
-        });
+        ListenWithSound(maskBtn, [this] { OnMaskBtnClick(); });
     }
     Show(maskBtn, false);
     Show(maskText, false);

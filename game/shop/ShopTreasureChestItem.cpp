@@ -57,16 +57,10 @@ void ShopTreasureChestItem::OnCreate(engine::SceneObject* object, std::any data)
 
     auto mine = StillMine();
     if (itemBtn) {
-        subscriptions.Listen(itemBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(itemBtn->onClick, [mine, this] {
-            if (mine()) ShowShopPackagePopWindow();
-        });
+        ListenWithSound(itemBtn, [this] { ShowShopPackagePopWindow(); });
     }
     if (maskBtn) {
-        subscriptions.Listen(maskBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(maskBtn->onClick, [mine, this] {
-            if (mine()) OnMaskBtnClick();
-        });
+        ListenWithSound(maskBtn, [this] { OnMaskBtnClick(); });
     }
     ShowCover(false);
     Show(tipsText, false);

@@ -35,19 +35,12 @@ void ShopVideoPackageItem::OnCreate(engine::SceneObject* object, std::any data) 
     maskText = find.Get<engine::Text>("MaskText");
     if (!Bind("ShopVideoPackageItem", data)) return;
 
-    auto mine = StillMine();
     if (itemBtn) {
-        subscriptions.Listen(itemBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(itemBtn->onClick, [mine, this] {
-            if (mine()) OnShowVideoBtnClick();
-        });
+        ListenWithSound(itemBtn, [this] { OnShowVideoBtnClick(); });
         itemBtn->SetInteractable(true);
     }
     if (maskBtn) {
-        subscriptions.Listen(maskBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(maskBtn->onClick, [mine, this] {
-            if (mine()) OnMaskBtnClick();
-        });
+        ListenWithSound(maskBtn, [this] { OnMaskBtnClick(); });
     }
     Show(maskBtn, false);
     Show(maskText, false);

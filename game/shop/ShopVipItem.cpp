@@ -30,12 +30,8 @@ void ShopVipItem::OnCreate(engine::SceneObject* object, std::any data) {
     daysImg = find.Get<engine::Image>("DAYs");
     itemBtn = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!Bind("ShopVipItem", data)) return;
-    auto mine = StillMine();
     if (itemBtn) {
-        subscriptions.Listen(itemBtn->onClick, [] { UIUtils::OnButtonSound(); });
-        subscriptions.Listen(itemBtn->onClick, [mine, this] {
-            if (mine()) ShowVipPopWindow();
-        });
+        ListenWithSound(itemBtn, [this] { ShowVipPopWindow(); });
     }
     InitVipItem();
 }
